@@ -12,11 +12,7 @@ const publicDir = here('./assets/public');
 export default defineConfig({
   root: here('.'),
   publicDir,
-  plugins: [
-    fontsFromPackages(publicDir),
-    svelte(),
-    entryPage({ title: 'Sorn Voice', policy }),
-  ],
+  plugins: [fontsFromPackages(publicDir), svelte(), entryPage({ title: 'Sorn Voice', policy })],
   build: {
     outDir: 'dist',
     emptyOutDir: true,
@@ -24,7 +20,8 @@ export default defineConfig({
     // The content policy allows no inline script, so no preload polyfill.
     modulePreload: { polyfill: false },
     // Never inline fonts or audio as data: URLs: font-src and media-src refuse them.
-    assetsInlineLimit: (file) => (/\.(woff2?|ttf|wav|mp3|ogg|webm|m4a)$/.test(file) ? false : undefined),
+    assetsInlineLimit: (file) =>
+      /\.(woff2?|ttf|wav|mp3|ogg|webm|m4a)$/.test(file) ? false : undefined,
     cssCodeSplit: true,
     reportCompressedSize: false,
   },

@@ -6,7 +6,9 @@ import { defineConfig } from 'vitest/config';
 export default defineConfig({
   plugins: [svelte(), svelteTesting()],
   test: {
-    include: ['{main,runtime,records,vault,voice,todos,calendar,notes,assets,tooling}/**/*.{test,spec}.ts'],
+    include: [
+      '{main,runtime,records,vault,voice,todos,calendar,notes,assets,tooling}/**/*.{test,spec}.ts',
+    ],
     environment: 'node',
     setupFiles: ['./tooling/vitest-setup.ts'],
     env: { TZ: 'America/New_York' },

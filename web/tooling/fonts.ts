@@ -9,7 +9,8 @@ const require = createRequire(import.meta.url);
 const FONT_SOURCES: Record<string, string> = {
   'inter-latin.woff2': '@fontsource-variable/inter/files/inter-latin-wght-normal.woff2',
   'inter-latin-ext.woff2': '@fontsource-variable/inter/files/inter-latin-ext-wght-normal.woff2',
-  'montserrat-latin.woff2': '@fontsource-variable/montserrat/files/montserrat-latin-wght-normal.woff2',
+  'montserrat-latin.woff2':
+    '@fontsource-variable/montserrat/files/montserrat-latin-wght-normal.woff2',
   'montserrat-latin-ext.woff2':
     '@fontsource-variable/montserrat/files/montserrat-latin-ext-wght-normal.woff2',
   'OFL-Inter.txt': '@fontsource-variable/inter/LICENSE',

@@ -1,0 +1,79 @@
+# Two commands matter: `make run` and `make test`. Everything else is a step of those two.
+SHELL := /bin/bash
+.DEFAULT_GOAL := run
+
+BUILD_DIR := build
+WEB_DIR := web
+STAMPS := .stamps
+JOBS ?= 2
+
+WEB_SOURCES := $(shell find $(WEB_DIR)/main $(WEB_DIR)/runtime $(WEB_DIR)/records $(WEB_DIR)/vault \
+	$(WEB_DIR)/voice $(WEB_DIR)/todos $(WEB_DIR)/calendar $(WEB_DIR)/notes $(WEB_DIR)/assets \
+	$(WEB_DIR)/tooling -type f -not -path '*/public/fonts/*' 2>/dev/null) \
+	$(WEB_DIR)/index.html $(WEB_DIR)/vite.config.ts $(WEB_DIR)/svelte.config.js \
+	$(WEB_DIR)/package-lock.json host/resources/content-policy.txt
+
+.PHONY: run test build deps web host bench lint format clean \
+	test-host-unit test-web-unit test-web-check test-web-e2e test-host-integration
+
+## Set-up: install missing Debian and npm packages (quiet when nothing is missing).
+deps:
+	@scripts/ensure-deps.sh
+
+## Build both layers: the document into web/dist, the host into build/sorn-voice.
+build: deps
+	@$(MAKE) --no-print-directory web host
+
+web: $(WEB_DIR)/dist/index.html
+
+$(WEB_DIR)/dist/index.html: $(WEB_SOURCES)
+	cd $(WEB_DIR) && npx vite build --logLevel warn
+
+host: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+$(BUILD_DIR)/CMakeCache.txt:
+	cmake -S host -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+## Start the desktop app.
+run: build
+	./$(BUILD_DIR)/sorn-voice
+
+## Every suite; keeps going after a failure and fails at the end if any suite failed.
+test: build
+	@failed=(); \
+	for suite in test-host-unit test-web-unit test-web-check test-web-e2e test-host-integration; do \
+	  echo "=== $$suite"; \
+	  $(MAKE) --no-print-directory $$suite || failed+=("$$suite"); \
+	done; \
+	if [ $${#failed[@]} -gt 0 ]; then echo "Failed suites: $${failed[*]}"; exit 1; fi
+
+test-host-unit:
+	ctest --test-dir $(BUILD_DIR) -L unit --output-on-failure
+
+test-web-unit:
+	cd $(WEB_DIR) && npx vitest run
+
+test-web-check:
+	cd $(WEB_DIR) && npx svelte-check --tsconfig ./tsconfig.json --fail-on-warnings
+
+test-web-e2e:
+	cd $(WEB_DIR) && npx vitest run --config vitest.e2e.config.ts
+
+test-host-integration:
+	ctest --test-dir $(BUILD_DIR) -L integration --output-on-failure
+
+## Benchmarks print figures and ratios; they never fail a build.
+bench: build
+	@for b in bench/*.sh; do [ -x "$$b" ] && "$$b"; done; true
+
+lint: deps
+	clang-format --dry-run --Werror $$(git ls-files 'host/*.cpp' 'host/*.hpp' 'host/*.h')
+	cd $(WEB_DIR) && npx prettier --check . && npx eslint .
+
+format: deps
+	clang-format -i $$(git ls-files 'host/*.cpp' 'host/*.hpp' 'host/*.h')
+	cd $(WEB_DIR) && npx prettier --write .
+
+clean:
+	rm -rf $(BUILD_DIR) $(WEB_DIR)/dist $(STAMPS)
