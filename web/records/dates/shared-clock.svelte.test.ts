@@ -1,3 +1,6 @@
+// @vitest-environment jsdom
+// The browser build of Svelte: effects do not run in the server build that Node would load.
+import { flushSync } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CLOCK_REFRESH_MS, CLOCK_START, SharedClock } from './shared-clock.svelte';
 import { systemClock } from './zone-clock';
@@ -42,5 +45,23 @@ describe('SharedClock', () => {
     expect(vi.getTimerCount()).toBe(0);
     vi.advanceTimersByTime(CLOCK_REFRESH_MS * 2);
     expect(clock.now).toBe('2026-03-31T23:59:50');
+  });
+
+  it('lets what shows today follow the clock', () => {
+    const clock = new SharedClock(systemClock);
+    const days: string[] = [];
+    const stop = $effect.root(() => {
+      $effect(() => {
+        days.push(clock.today);
+      });
+    });
+    flushSync();
+    clock.start();
+    flushSync();
+    vi.advanceTimersByTime(CLOCK_REFRESH_MS);
+    flushSync();
+    clock.stop();
+    stop();
+    expect(days).toEqual([CLOCK_START.slice(0, 10), '2026-03-31', '2026-04-01']);
   });
 });
