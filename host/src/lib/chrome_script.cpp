@@ -1,0 +1,13 @@
+#include "lib/chrome_script.hpp"
+
+#include "lib/resources.hpp"
+#include "lib/script_call.hpp"
+
+namespace sorn {
+
+std::string chrome_script(std::string_view product_name, std::string_view asset_scheme) {
+  return call_script_resource(resources::chrome_js(),
+                              {js_string(product_name), js_string(asset_scheme)});
+}
+
+}  // namespace sorn
