@@ -19,7 +19,11 @@ export {
   type DeviceAccess,
   type VaultKeyAndSalt,
 } from './crypto/keys';
-export { checkNewPassphrase, PASSPHRASE_MAX_LENGTH, PASSPHRASE_MIN_LENGTH } from './crypto/passphrase';
+export {
+  checkNewPassphrase,
+  PASSPHRASE_MAX_LENGTH,
+  PASSPHRASE_MIN_LENGTH,
+} from './crypto/passphrase';
 export {
   MAX_VAULT_BYTES,
   openVault,
@@ -28,7 +32,13 @@ export {
   type VaultCryptoOptions,
   type VaultValidator,
 } from './crypto/vault-seal';
-export { createVault, resealVaultText, unlockVault, type CreatedVault, type UnlockedVault } from './crypto/vault-open';
+export {
+  createVault,
+  resealVaultText,
+  unlockVault,
+  type CreatedVault,
+  type UnlockedVault,
+} from './crypto/vault-open';
 export { VaultSession, type AudioRekeying, type HeldVault } from './crypto/vault-session';
 export type { AudioSnapshot, VaultStorage } from './crypto/vault-storage';
 export {

@@ -51,7 +51,11 @@ export async function sealAudio(
 ): Promise<AudioEnvelope> {
   const additionalData = audioAdditionalData(place);
   const iv = randomBytes(IV_BYTES, crypto);
-  const sealed = await crypto.subtle.encrypt({ name: 'AES-GCM', iv, additionalData, tagLength: 128 }, key, plaintext);
+  const sealed = await crypto.subtle.encrypt(
+    { name: 'AES-GCM', iv, additionalData, tagLength: 128 },
+    key,
+    plaintext,
+  );
   const data = encodeBase64(new Uint8Array(sealed));
   // A reader refuses longer data, so writing it would lose the audio.
   if (data.length > MAX_AUDIO_DATA_TEXT) throw new Error(INVALID_AUDIO_PART);
@@ -84,10 +88,17 @@ export async function openAudio(
   }
   const iv = decodeBase64(envelope['iv']);
   const data = decodeBase64(envelope['data']);
-  if (iv === null || iv.length !== IV_BYTES || data === null) throw new Error(INVALID_ENCRYPTED_AUDIO);
+  if (iv === null || iv.length !== IV_BYTES || data === null)
+    throw new Error(INVALID_ENCRYPTED_AUDIO);
   const additionalData = audioAdditionalData(place);
   try {
-    return new Uint8Array(await crypto.subtle.decrypt({ name: 'AES-GCM', iv, additionalData, tagLength: 128 }, key, data));
+    return new Uint8Array(
+      await crypto.subtle.decrypt(
+        { name: 'AES-GCM', iv, additionalData, tagLength: 128 },
+        key,
+        data,
+      ),
+    );
   } catch {
     throw new AudioDecryptError();
   }

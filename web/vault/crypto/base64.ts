@@ -29,7 +29,8 @@ export function encodeBase64(bytes: Uint8Array): string {
   let o = 0;
   let i = 0;
   for (; i + 2 < n; i += 3) {
-    const b = ((bytes[i] as number) << 16) | ((bytes[i + 1] as number) << 8) | (bytes[i + 2] as number);
+    const b =
+      ((bytes[i] as number) << 16) | ((bytes[i + 1] as number) << 8) | (bytes[i + 2] as number);
     out[o++] = ENCODE[b >>> 18] as number;
     out[o++] = ENCODE[(b >>> 12) & 63] as number;
     out[o++] = ENCODE[(b >>> 6) & 63] as number;
@@ -41,7 +42,7 @@ export function encodeBase64(bytes: Uint8Array): string {
     out[o++] = ENCODE[b >>> 18] as number;
     out[o++] = ENCODE[(b >>> 12) & 63] as number;
     out[o++] = rest === 2 ? (ENCODE[(b >>> 6) & 63] as number) : PAD;
-    out[o++] = PAD;
+    out[o] = PAD;
   }
   return asciiText.decode(out);
 }
@@ -51,7 +52,8 @@ export function decodeBase64(text: string): Uint8Array<ArrayBuffer> | null {
   const length = text.length;
   if (length % 4 !== 0) return null;
   let padding = 0;
-  if (length > 0 && text.charCodeAt(length - 1) === PAD) padding = text.charCodeAt(length - 2) === PAD ? 2 : 1;
+  if (length > 0 && text.charCodeAt(length - 1) === PAD)
+    padding = text.charCodeAt(length - 2) === PAD ? 2 : 1;
   const body = length - padding;
   const out = new Uint8Array((length / 4) * 3 - padding);
   let o = 0;

@@ -1,5 +1,10 @@
 import { BASE64_SHAPE, decodeBase64 } from './base64';
-import { BACKUP_TOO_LARGE, INVALID_ENCRYPTED_VAULT, UNEXPECTED_FIELDS, UNSUPPORTED_BACKUP } from './messages';
+import {
+  BACKUP_TOO_LARGE,
+  INVALID_ENCRYPTED_VAULT,
+  UNEXPECTED_FIELDS,
+  UNSUPPORTED_BACKUP,
+} from './messages';
 
 export const ENVELOPE_VERSION = 1;
 /** The application kind; an envelope of another kind is refused. */

@@ -26,8 +26,11 @@ export async function deriveVaultKey(
   crypto: CryptoSource = platformCrypto(),
 ): Promise<CryptoKey> {
   const saltBytes = decodeBase64(salt);
-  if (saltBytes === null || saltBytes.length !== SALT_BYTES) throw new Error(INVALID_ENCRYPTED_VAULT);
-  const material = await crypto.subtle.importKey('raw', utf8.encode(passphrase), 'PBKDF2', false, ['deriveKey']);
+  if (saltBytes === null || saltBytes.length !== SALT_BYTES)
+    throw new Error(INVALID_ENCRYPTED_VAULT);
+  const material = await crypto.subtle.importKey('raw', utf8.encode(passphrase), 'PBKDF2', false, [
+    'deriveKey',
+  ]);
   return crypto.subtle.deriveKey(
     { name: 'PBKDF2', hash: 'SHA-256', salt: saltBytes, iterations: KDF_ITERATIONS },
     material,

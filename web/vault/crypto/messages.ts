@@ -11,7 +11,8 @@ export const VAULT_LOCKED = 'Vault is locked';
 export const PASSPHRASE_LENGTH = 'Use a passphrase of 14–1024 characters';
 export const PASSPHRASES_DIFFER = 'Passphrases do not match';
 export const UNLOCK_FAILED = 'Could not unlock. Check your passphrase or restore a valid backup.';
-export const VAULT_CHANGED_ELSEWHERE = 'Another window changed this vault. Reopen it and try again.';
+export const VAULT_CHANGED_ELSEWHERE =
+  'Another window changed this vault. Reopen it and try again.';
 
 export const INVALID_ENCRYPTED_AUDIO = 'Invalid encrypted audio';
 export const INVALID_AUDIO_PART = 'Invalid audio part';

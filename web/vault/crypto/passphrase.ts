@@ -20,6 +20,7 @@ const DEVICE_PASSPHRASE_BYTES = 32;
  */
 export function createDevicePassphrase(crypto: CryptoSource): string {
   let text = '';
-  for (const byte of randomBytes(DEVICE_PASSPHRASE_BYTES, crypto)) text += byte.toString(16).padStart(2, '0');
+  for (const byte of randomBytes(DEVICE_PASSPHRASE_BYTES, crypto))
+    text += byte.toString(16).padStart(2, '0');
   return text;
 }

@@ -13,8 +13,10 @@ export interface TestDocument {
 export function validateTestDocument(value: unknown): TestDocument {
   if (typeof value !== 'object' || value === null) throw new Error('Invalid Orbo vault');
   const version = (value as { version?: unknown }).version;
-  if (version === 2 && Array.isArray((value as { recs?: unknown }).recs)) return value as TestDocument;
-  if (version === 1 && Array.isArray((value as { items?: unknown }).items)) return value as TestDocument;
+  if (version === 2 && Array.isArray((value as { recs?: unknown }).recs))
+    return value as TestDocument;
+  if (version === 1 && Array.isArray((value as { items?: unknown }).items))
+    return value as TestDocument;
   throw new Error('Invalid Orbo vault');
 }
 
@@ -36,7 +38,8 @@ export function fixedRandom(pattern: (index: number) => number): CryptoSource {
   return {
     subtle: globalThis.crypto.subtle,
     getRandomValues<T extends ArrayBufferView | null>(array: T): T {
-      if (array instanceof Uint8Array) for (let i = 0; i < array.length; i++) array[i] = pattern(i) & 0xff;
+      if (array instanceof Uint8Array)
+        for (let i = 0; i < array.length; i++) array[i] = pattern(i) & 0xff;
       return array;
     },
   };
@@ -55,7 +58,8 @@ export class MemoryVaultStorage implements VaultStorage {
   }
 
   async writeCurrent(write: Parameters<VaultStorage['writeCurrent']>[0]): Promise<void> {
-    if (this.current !== write.expected) throw new Error('Another window changed this vault. Lock and unlock to reload it.');
+    if (this.current !== write.expected)
+      throw new Error('Another window changed this vault. Lock and unlock to reload it.');
     this.current = write.text;
     if (write.legacy != null && this.legacy === null) this.legacy = write.legacy;
     if (write.deviceAccess !== undefined) this.deviceAccess = write.deviceAccess;

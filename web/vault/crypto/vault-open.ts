@@ -1,6 +1,12 @@
-import { type CryptoSource, platformCrypto } from './crypto-source';
+import { platformCrypto } from './crypto-source';
 import { checkEnvelope, envelopeText } from './envelope';
-import { type DeviceAccess, deriveVaultKey, newDeviceKey, newVaultKey, type VaultKeyAndSalt } from './keys';
+import {
+  type DeviceAccess,
+  deriveVaultKey,
+  newDeviceKey,
+  newVaultKey,
+  type VaultKeyAndSalt,
+} from './keys';
 import { PASSPHRASES_DIFFER, UNLOCK_FAILED } from './messages';
 import { openVault, sealVault, type VaultCryptoOptions } from './vault-seal';
 import type { VaultStorage } from './vault-storage';

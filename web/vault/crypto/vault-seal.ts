@@ -85,7 +85,12 @@ export async function openVault<D>(
   let plaintext: ArrayBuffer;
   try {
     plaintext = await crypto.subtle.decrypt(
-      { name: 'AES-GCM', iv, additionalData: vaultAdditionalData(envelope.app, envelope.salt), tagLength: 128 },
+      {
+        name: 'AES-GCM',
+        iv,
+        additionalData: vaultAdditionalData(envelope.app, envelope.salt),
+        tagLength: 128,
+      },
       key,
       ciphertext,
     );

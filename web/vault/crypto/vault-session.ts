@@ -34,7 +34,11 @@ export class VaultSession<D> {
   #crypto: CryptoSource;
   #held: HeldVault | null = null;
 
-  constructor(storage: VaultStorage, validate: VaultValidator<D>, crypto: CryptoSource = platformCrypto()) {
+  constructor(
+    storage: VaultStorage,
+    validate: VaultValidator<D>,
+    crypto: CryptoSource = platformCrypto(),
+  ) {
     this.#storage = storage;
     this.#validate = validate;
     this.#crypto = crypto;
@@ -75,7 +79,10 @@ export class VaultSession<D> {
   saveVault = async (document: D): Promise<void> => {
     const held = this.#require();
     const text = envelopeText(
-      await sealVault(document, held.key, held.salt, { validate: this.#validate, crypto: this.#crypto }),
+      await sealVault(document, held.key, held.salt, {
+        validate: this.#validate,
+        crypto: this.#crypto,
+      }),
     );
     await this.#storage.writeCurrent({ expected: held.expected, text, legacy: held.legacyText });
     if (this.#held === held) {
@@ -96,7 +103,10 @@ export class VaultSession<D> {
    * transaction that also deletes `device-access`. Nothing stored changes on failure. On success the session
    * holds the new key; the caller marks protection on and locks without another flush.
    */
-  async rekeyVault(newPassphrase: string, deps: { flush: () => Promise<void>; audio: AudioRekeying }): Promise<void> {
+  async rekeyVault(
+    newPassphrase: string,
+    deps: { flush: () => Promise<void>; audio: AudioRekeying },
+  ): Promise<void> {
     // Checked before anything else so that a refused passphrase has no side effects at all.
     checkNewPassphrase(newPassphrase);
     this.#require();
@@ -105,7 +115,10 @@ export class VaultSession<D> {
     const current = await this.#storage.readCurrent();
     if (current !== held.expected) throw new Error(VAULT_CHANGED_ELSEWHERE);
     const next = await newVaultKey(newPassphrase, this.#crypto);
-    const text = await resealVaultText(current, held.key, next, { validate: this.#validate, crypto: this.#crypto });
+    const text = await resealVaultText(current, held.key, next, {
+      validate: this.#validate,
+      crypto: this.#crypto,
+    });
     const audio = await deps.audio.reencrypt(await deps.audio.snapshot(), held.key, next.key);
     await this.#storage.replaceAll({
       expected: current,
@@ -114,6 +127,7 @@ export class VaultSession<D> {
       legacy: held.legacyText,
       deviceAccess: null,
     });
-    if (this.#held === held) this.#held = { key: next.key, salt: next.salt, expected: text, legacyText: null };
+    if (this.#held === held)
+      this.#held = { key: next.key, salt: next.salt, expected: text, legacyText: null };
   }
 }
