@@ -4,7 +4,15 @@
 // Parsers return null when the text names nothing. Arithmetic and date texts throw a RangeError when given a
 // string that is not a day or date-time at all; an impossible day of the right shape (2025-02-30) rolls over.
 
-export { WORKSPACE_ZONE, zonedDateTime, createClock, systemClock, now, iso, today } from './zone-clock';
+export {
+  WORKSPACE_ZONE,
+  zonedDateTime,
+  createClock,
+  systemClock,
+  now,
+  iso,
+  today,
+} from './zone-clock';
 export type { Clock } from './zone-clock';
 export { SharedClock, sharedClock, CLOCK_REFRESH_MS, CLOCK_START } from './shared-clock.svelte';
 export type { IntervalTimers } from './shared-clock.svelte';
@@ -32,10 +40,24 @@ export {
   weekdayNumber,
   monthNumber,
 } from './names';
-export { dateText, weekdayDate, dayTimeLabel, pastDayText, rangeText, monthLabel, shortDate, longDate } from './texts';
+export {
+  dateText,
+  weekdayDate,
+  dayTimeLabel,
+  pastDayText,
+  rangeText,
+  monthLabel,
+  shortDate,
+  longDate,
+} from './texts';
 export { parseDay } from './parse-day';
 export type { ParseDayOptions } from './parse-day';
 export { parseTime } from './parse-time';
 export { parseMonth } from './parse-month';
-export { DATE_VALUE_MESSAGE, TIME_VALUE_MESSAGE, readDateValue, readTimeValue } from './typed-values';
+export {
+  DATE_VALUE_MESSAGE,
+  TIME_VALUE_MESSAGE,
+  readDateValue,
+  readTimeValue,
+} from './typed-values';
 export type { TypedValue } from './typed-values';

@@ -67,7 +67,10 @@ const MONTH_WORDS: readonly (readonly string[])[] = [
   ['dec', 'december'],
 ];
 
-function indexWords(table: readonly (readonly string[])[], first: number): ReadonlyMap<string, number> {
+function indexWords(
+  table: readonly (readonly string[])[],
+  first: number,
+): ReadonlyMap<string, number> {
   const index = new Map<string, number>();
   table.forEach((words, i) => words.forEach((word) => index.set(word, i + first)));
   return index;

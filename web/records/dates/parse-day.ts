@@ -26,7 +26,11 @@ const ISO_DAY = /^\d{4}-\d{2}-\d{2}$/;
 const DAY_MONTH = /^(\d{1,2})\.\s*(\d{1,2})(?:\.?|(?:\.\s*|\s+)(\d{4}))$/;
 
 /** A day for typed text relative to today, or null when the text names no day. */
-export function parseDay(text: string, today: string, options: ParseDayOptions = {}): string | null {
+export function parseDay(
+  text: string,
+  today: string,
+  options: ParseDayOptions = {},
+): string | null {
   const word = text.trim().toLowerCase();
   if (!word) return null;
 
@@ -47,7 +51,8 @@ export function parseDay(text: string, today: string, options: ParseDayOptions =
   if (ISO_DAY.test(word)) return isValidDay(word) ? word : null;
 
   const dayMonth = DAY_MONTH.exec(word);
-  if (dayMonth) return dayOfMonth(Number(dayMonth[1]), Number(dayMonth[2]), dayMonth[3], today, options);
+  if (dayMonth)
+    return dayOfMonth(Number(dayMonth[1]), Number(dayMonth[2]), dayMonth[3], today, options);
 
   return null;
 }

@@ -68,7 +68,9 @@ describe('rangeText', () => {
     ['2026-03-05', '2026-03-09', undefined, '5.–9. 3. 2026'],
     ['2026-02-28', '2026-03-03', '2025-06-01', '28. 2.–3. 3. 2026'],
     ['2025-12-28', '2026-01-03', '2026-01-01', '28. 12. 2025–3. 1. 2026'],
-  ])('%s to %s, today %s', (a, b, today, expected) => expect(rangeText(a, b, today)).toBe(expected));
+  ])('%s to %s, today %s', (a, b, today, expected) =>
+    expect(rangeText(a, b, today)).toBe(expected),
+  );
 });
 
 describe('monthLabel', () => {

@@ -1,5 +1,10 @@
 import { describe, expect, it } from 'vitest';
-import { DATE_VALUE_MESSAGE, readDateValue, readTimeValue, TIME_VALUE_MESSAGE } from './typed-values';
+import {
+  DATE_VALUE_MESSAGE,
+  readDateValue,
+  readTimeValue,
+  TIME_VALUE_MESSAGE,
+} from './typed-values';
 
 const today = '2026-03-05';
 
@@ -23,7 +28,8 @@ describe('date property values', () => {
     }),
   );
 
-  it('keeps the message in one place', () => expect(DATE_VALUE_MESSAGE).toBe('Enter a date like 23. 10. or fri'));
+  it('keeps the message in one place', () =>
+    expect(DATE_VALUE_MESSAGE).toBe('Enter a date like 23. 10. or fri'));
 });
 
 describe('time property values', () => {

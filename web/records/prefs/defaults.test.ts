@@ -45,14 +45,20 @@ describe('mergePrefs', () => {
   });
 
   it('lets the source override defaults and the overlay override the source', () => {
-    const merged = mergePrefs({ theme: 'light', recent: ['note:a'], 'calendar.view': 'week' }, { recent: ['note:b'] });
+    const merged = mergePrefs(
+      { theme: 'light', recent: ['note:a'], 'calendar.view': 'week' },
+      { recent: ['note:b'] },
+    );
     expect(merged.theme).toBe('light');
     expect(merged['calendar.view']).toBe('week');
     expect(merged.recent).toEqual(['note:b']);
   });
 
   it('reads only the public part of a source kept apart from the vault', () => {
-    const merged = mergePrefs({ 'lock.db': true, theme: 'light', recent: ['note:a'], 'sidebar.x': 1 }, {});
+    const merged = mergePrefs(
+      { 'lock.db': true, theme: 'light', recent: ['note:a'], 'sidebar.x': 1 },
+      {},
+    );
     expect(merged.theme).toBe('light');
     expect(merged['sidebar.x']).toBe(1);
     expect(merged.recent).toEqual([]);

@@ -22,7 +22,13 @@ export function prefDefaults(): PrefMap {
 }
 
 /** Keys that stay readable while the vault is locked, when preferences are kept apart from it. */
-export const PUBLIC_PREF_KEYS: readonly string[] = ['theme', 'panes', 'deviceName', 'dnd.touch', 'amounts.hidden'];
+export const PUBLIC_PREF_KEYS: readonly string[] = [
+  'theme',
+  'panes',
+  'deviceName',
+  'dnd.touch',
+  'amounts.hidden',
+];
 const PUBLIC_PREFIXES = ['sidebar.', 'lock.'];
 
 /** Set in a preference source whose private part lives apart, sealed in the vault. */

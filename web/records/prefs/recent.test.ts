@@ -9,12 +9,22 @@ describe('recent', () => {
   });
 
   it('moves a reopened page to the front without repeating it', () => {
-    expect(withRecent(['note:a', 'note:b', 'note:c'], 'note:c')).toEqual(['note:c', 'note:a', 'note:b']);
+    expect(withRecent(['note:a', 'note:b', 'note:c'], 'note:c')).toEqual([
+      'note:c',
+      'note:a',
+      'note:b',
+    ]);
   });
 
   it.each([
-    [['a:1', 'a:1', 7, null, 'a:2', { id: 'a:3' }, 'a:2'], ['a:1', 'a:2']],
-    [Array.from({ length: 30 }, (_, i) => `a:${i % 25}`), Array.from({ length: 20 }, (_, i) => `a:${i}`)],
+    [
+      ['a:1', 'a:1', 7, null, 'a:2', { id: 'a:3' }, 'a:2'],
+      ['a:1', 'a:2'],
+    ],
+    [
+      Array.from({ length: 30 }, (_, i) => `a:${i % 25}`),
+      Array.from({ length: 20 }, (_, i) => `a:${i}`),
+    ],
     ['a:1', []],
     [null, []],
     [{ 0: 'a:1' }, []],
@@ -33,9 +43,14 @@ describe('usage', () => {
   });
 
   it('keeps the other counts and starts over from an unreadable value', () => {
-    expect(withUsage({ 'note:a': 4, 'note:b': 'x' }, 'note:c')).toEqual({ 'note:a': 4, 'note:c': 1 });
+    expect(withUsage({ 'note:a': 4, 'note:b': 'x' }, 'note:c')).toEqual({
+      'note:a': 4,
+      'note:c': 1,
+    });
     expect(withUsage(['note:a'], 'note:a')).toEqual({ 'note:a': 1 });
-    expect(readUsage({ 'note:a': -1, 'note:b': Number.NaN, 'note:c': 2 })).toEqual(new Map([['note:c', 2]]));
+    expect(readUsage({ 'note:a': -1, 'note:b': Number.NaN, 'note:c': 2 })).toEqual(
+      new Map([['note:c', 2]]),
+    );
   });
 
   it('stores any id as a key of its own', () => {

@@ -95,7 +95,12 @@ describe('writing', () => {
 
 describe('the private overlay', () => {
   it('lists the private part of the source', () => {
-    connectVanduPrefs({ theme: 'dark', recent: ['note:a'], 'sidebar.x': 'collapsed', lastNote: 'note:a' });
+    connectVanduPrefs({
+      theme: 'dark',
+      recent: ['note:a'],
+      'sidebar.x': 'collapsed',
+      lastNote: 'note:a',
+    });
     expect(privatePrefs()).toEqual({ recent: ['note:a'], lastNote: 'note:a' });
   });
 

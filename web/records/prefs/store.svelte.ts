@@ -29,7 +29,8 @@ class PrefStore {
     if (this.#sealed) {
       // Private keys are read from the overlay while it is sealed; a new value must land there too.
       const privateEntries = privatePart(entries);
-      if (Object.keys(privateEntries).length > 0) this.#overlay = { ...this.#overlay, ...privateEntries };
+      if (Object.keys(privateEntries).length > 0)
+        this.#overlay = { ...this.#overlay, ...privateEntries };
     }
     return this.#write(next);
   }
@@ -62,7 +63,10 @@ class PrefStore {
 const store = new PrefStore();
 
 /** Makes `source` the current preferences and `writer` the one that stores them (none: changes stay in memory). */
-export function connectVanduPrefs(source: Readonly<PrefMap>, writer: PrefWriter | null = null): void {
+export function connectVanduPrefs(
+  source: Readonly<PrefMap>,
+  writer: PrefWriter | null = null,
+): void {
   store.connect(source, writer);
 }
 
@@ -111,5 +115,8 @@ export function recentIds(): string[] {
 
 /** Notes that a record's page was opened: its id moves to the front of `recent` and its `usage` rises; one write. */
 export function rememberOpened(id: string): Promise<void> {
-  return store.set({ recent: withRecent(getPref('recent'), id), usage: withUsage(getPref('usage'), id) });
+  return store.set({
+    recent: withRecent(getPref('recent'), id),
+    usage: withUsage(getPref('usage'), id),
+  });
 }

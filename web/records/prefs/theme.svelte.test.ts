@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { PrefMap } from './defaults';
 import { getPref } from './store.svelte';
 import { THEME_EVENT } from './theme';

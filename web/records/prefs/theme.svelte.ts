@@ -1,4 +1,11 @@
-import { applyTheme, otherTheme, THEME_EVENT, themeFromPref, themeOfEvent, type Theme } from './theme';
+import {
+  applyTheme,
+  otherTheme,
+  THEME_EVENT,
+  themeFromPref,
+  themeOfEvent,
+  type Theme,
+} from './theme';
 import { setPref } from './store.svelte';
 
 /** Stores the chosen theme; failures are already reported by the preference writer. */

@@ -14,14 +14,21 @@ describe('connectWorkspacePrefs', () => {
     [undefined, 'light'],
     [{ theme: 'dark' }, 'dark'],
   ])('a vault holding %j opens with theme %s', (vaultPrefs, theme) => {
-    connection = connectWorkspacePrefs(vaultPrefs, backendWith(async () => {}));
+    connection = connectWorkspacePrefs(
+      vaultPrefs,
+      backendWith(async () => {}),
+    );
     expect(getPref('theme')).toBe(theme);
   });
 
   it('saves the whole map through the backend and says so', async () => {
     const save = vi.fn<(prefs: PrefMap) => Promise<void>>(async () => {});
     const saved = vi.fn();
-    connection = connectWorkspacePrefs({ 'vandu.rail': { top: [], bottom: [] } }, backendWith(save), { saved });
+    connection = connectWorkspacePrefs(
+      { 'vandu.rail': { top: [], bottom: [] } },
+      backendWith(save),
+      { saved },
+    );
 
     await setPref('vandu.sidebar', false);
     expect(save).toHaveBeenCalledTimes(1);
@@ -39,15 +46,20 @@ describe('connectWorkspacePrefs', () => {
     const prefs = connectWorkspacePrefs(
       {},
       backendWith(async () => {
-        if (fail) throw new Error('The vault changed in another window. Lock and unlock to continue.');
+        if (fail)
+          throw new Error('The vault changed in another window. Lock and unlock to continue.');
       }),
       { failed },
     );
     connection = prefs;
 
     await setPref('vandu.focus', true);
-    expect(failed).toHaveBeenCalledWith('The vault changed in another window. Lock and unlock to continue.');
-    expect(prefs.lastError).toBe('The vault changed in another window. Lock and unlock to continue.');
+    expect(failed).toHaveBeenCalledWith(
+      'The vault changed in another window. Lock and unlock to continue.',
+    );
+    expect(prefs.lastError).toBe(
+      'The vault changed in another window. Lock and unlock to continue.',
+    );
     expect(getPref('vandu.focus')).toBe(true);
 
     fail = false;

@@ -23,7 +23,8 @@ export interface WorkspacePrefs {
   disconnect(): void;
 }
 
-const messageOf = (error: unknown): string => (error instanceof Error ? error.message : String(error));
+const messageOf = (error: unknown): string =>
+  error instanceof Error ? error.message : String(error);
 
 /** Connects the store to the vault's preferences; a vault without a theme opens light. */
 export function connectWorkspacePrefs(
