@@ -39,7 +39,7 @@ export function parseDay(
   if (word === 'next week') return addDays(mondayOf(today), 7);
   if (word === 'weekend' || word === 'this weekend') {
     const weekday = weekdayOf(today);
-    return weekday === 0 || weekday === 6 ? today : addDays(today, 6 - weekday);
+    return addDays(today, weekday === 0 || weekday === 6 ? 0 : 6 - weekday);
   }
 
   const weekday = weekdayNumber(word);
