@@ -1,0 +1,105 @@
+#include "window/application.hpp"
+
+#include <glib.h>
+
+#include <memory>
+#include <utility>
+
+#include "lib/asset_request.hpp"
+#include "lib/bridge_message.hpp"
+#include "lib/chrome_script.hpp"
+#include "lib/navigation_policy.hpp"
+#include "lib/origin.hpp"
+#include "window/frame_command_handler.hpp"
+
+namespace sorn {
+namespace {
+
+struct UriDeleter {
+  void operator()(GUri* uri) const { g_uri_unref(uri); }
+};
+
+}  // namespace
+
+platform::ShellOptions shell_options_for(const AppConfig& config,
+                                         std::vector<std::string> extra_document_scripts) {
+  platform::ShellOptions options{
+      .app_id = config.identifier,
+      .asset_scheme = config.asset_scheme,
+      .bridge_channel = std::string(kBridgeChannel),
+      .document_start_scripts = {bridge_script(config.asset_scheme),
+                                 chrome_script(config.product_name, config.asset_scheme)},
+  };
+  for (std::string& script : extra_document_scripts) {
+    options.document_start_scripts.push_back(std::move(script));
+  }
+  return options;
+}
+
+platform::WindowSpec main_window_spec(const AppConfig& config) {
+  return {
+      .frame = config.main_window,
+      .start_url = app_origin_url(config),
+      .icon_rgba = config.icon_rgba,
+      .icon_size = config.icon_size,
+  };
+}
+
+Application::Application(const AppConfig& config, const AssetTable& assets,
+                         platform::Shell& shell)
+    : config_(config), assets_(assets), shell_(shell) {
+  add_command(std::string(kFrameCommand), run_frame_command);
+}
+
+void Application::add_command(std::string name, CommandHandler handler) {
+  commands_.insert_or_assign(std::move(name), std::move(handler));
+}
+
+Result<void> Application::activate() { return shell_.open_window(main_window_spec(config_)); }
+
+bool Application::allow_navigation(std::string_view url) {
+  return sorn::allow_navigation(url, config_.asset_scheme);
+}
+
+bool Application::allow_permission(platform::Permission permission,
+                                   std::optional<std::string_view> page_url) {
+  switch (permission) {
+    case platform::Permission::Microphone:
+    case platform::Permission::DeviceList:
+      return page_url && is_app_origin(*page_url, config_.asset_scheme);
+    case platform::Permission::Other:
+      return false;
+  }
+  return false;
+}
+
+Result<AssetResponse> Application::serve_asset(std::string_view url) {
+  // Only the application origin is served; `sorn://elsewhere/…` is not the document.
+  const std::string text(url);
+  if (!is_app_origin(text, config_.asset_scheme)) return Error{"asset not found"};
+  const std::unique_ptr<GUri, UriDeleter> parsed(
+      g_uri_parse(text.c_str(), G_URI_FLAGS_ENCODED, nullptr));
+  if (!parsed) return Error{"asset not found"};
+  return resolve_asset_request(assets_, g_uri_get_path(parsed.get()));
+}
+
+void Application::handle_message(platform::Window& window, std::string_view message_json,
+                                 platform::CommandReply& reply) {
+  const Result<BridgeCall> call = parse_bridge_message(message_json);
+  if (!call) {
+    reply.reject(call.error().message);
+    return;
+  }
+  const auto command = commands_.find(call->command);
+  if (command == commands_.end()) {
+    reply.reject(unknown_command_error(call->command));
+    return;
+  }
+  command->second(window, call->args_json, reply);
+}
+
+void Application::close_requested(platform::Window& window) {
+  window.evaluate_script(kCloseRequestScript);
+}
+
+}  // namespace sorn

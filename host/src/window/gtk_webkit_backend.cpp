@@ -1,0 +1,614 @@
+// The GTK 3 + WebKitGTK 4.1 backend of the platform interface.
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+#include "window/instance_guard.hpp"
+#include "window/platform.hpp"
+
+namespace sorn::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class T>
+struct Unref {
+  void operator()(T* object) const { g_object_unref(object); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, Unref<T>>;
+
+struct GFreeDeleter {
+  void operator()(gchar* text) const { g_free(text); }
+};
+using OwnedText = std::unique_ptr<gchar, GFreeDeleter>;
+
+std::string app_folder(const char* base, const std::string& app_id) {
+  const OwnedText path(g_build_filename(base, app_id.c_str(), nullptr));
+  return path.get();
+}
+
+std::string display_error() {
+  const char* name = g_getenv("WAYLAND_DISPLAY");
+  if (name == nullptr || *name == '\0') name = g_getenv("DISPLAY");
+  if (name == nullptr || *name == '\0') return "no display to open";
+  return std::string("cannot open display ") + name;
+}
+
+class GtkShell;
+
+// The answer to a message of the bridge channel; a message left unanswered is rejected.
+class WebkitReply final : public CommandReply {
+ public:
+  WebkitReply(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(context) {}
+  WebkitReply(const WebkitReply&) = delete;
+  WebkitReply& operator=(const WebkitReply&) = delete;
+  ~WebkitReply() override {
+    if (!answered_) webkit_script_message_reply_return_error_message(reply_, "no answer");
+    webkit_script_message_reply_unref(reply_);
+  }
+
+  void resolve(std::string_view json) override {
+    if (std::exchange(answered_, true)) return;
+    const std::string text(json);
+    Owned<JSCValue> value(jsc_value_new_from_json(context_, text.c_str()));
+    if (!value) value.reset(jsc_value_new_null(context_));
+    webkit_script_message_reply_return_value(reply_, value.get());
+  }
+
+  void reject(std::string_view message) override {
+    if (std::exchange(answered_, true)) return;
+    const std::string text(message);
+    webkit_script_message_reply_return_error_message(reply_, text.c_str());
+  }
+
+ private:
+  WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
+  bool answered_ = false;
+};
+
+class GtkWebkitWindow final : public Window {
+ public:
+  GtkWebkitWindow(GtkShell& shell, std::string label) : shell_(shell), label_(std::move(label)) {}
+  GtkWebkitWindow(const GtkWebkitWindow&) = delete;
+  GtkWebkitWindow& operator=(const GtkWebkitWindow&) = delete;
+  ~GtkWebkitWindow() override;
+
+  Result<void> open(const WindowSpec& spec);
+  bool gone() const { return window_ == nullptr; }
+
+  const std::string& label() const override { return label_; }
+  std::optional<std::string> current_url() const override;
+  bool is_maximized() const override;
+  Result<void> minimize() override;
+  Result<void> toggle_maximize() override;
+  Result<void> begin_move() override;
+  Result<void> begin_resize(ResizeEdge edge) override;
+  void destroy() override;
+  void evaluate_script(std::string_view script) override;
+
+ private:
+  struct HeldButton {
+    guint button;
+    gint root_x;
+    gint root_y;
+    guint32 time;
+  };
+  std::optional<HeldButton> held_button() const;
+  void forget_widgets();
+
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
+                             WebKitScriptMessageReply* reply, gpointer self);
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self);
+  static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
+  static gboolean on_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer self);
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+  static gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error,
+                                 gpointer self);
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                        gpointer self);
+  static gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer self);
+  static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
+  static void on_destroy(GtkWidget*, gpointer self);
+
+  GtkShell& shell_;
+  std::string label_;
+  Owned<WebKitUserContentManager> content_;
+  GtkWindow* window_ = nullptr;     // owned by GTK's list of toplevels until destroyed
+  WebKitWebView* view_ = nullptr;   // owned by window_
+  guint pressed_button_ = 0;        // of the last press on the page, to start moves with
+  guint32 press_time_ = GDK_CURRENT_TIME;
+  bool web_process_alive_ = true;
+};
+
+class GtkShell final : public Shell {
+ public:
+  explicit GtkShell(ShellOptions options) : options_(std::move(options)) {}
+  GtkShell(const GtkShell&) = delete;
+  GtkShell& operator=(const GtkShell&) = delete;
+  ~GtkShell() override;
+
+  Result<void> run(ShellDelegate& delegate) override;
+  Result<void> open_window(const WindowSpec& spec) override;
+
+  ShellDelegate& delegate() { return *delegate_; }
+  const ShellOptions& options() const { return options_; }
+  GtkApplication* application() { return app_.get(); }
+  WebKitWebContext* context() { return context_.get(); }
+  WebKitSettings* settings() { return settings_.get(); }
+
+  bool started() const { return started_; }
+  void document_committed() { started_ = true; }
+  // Ends the run with `error` when the first document has not come up yet.
+  void fail_start(Error error);
+  void window_gone();
+
+ private:
+  Result<void> prepare_web_context();
+  static void on_activate(GApplication*, gpointer self);
+  static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
+  static gboolean reap_windows(gpointer self);
+
+  ShellOptions options_;
+  ShellDelegate* delegate_ = nullptr;
+  Owned<GtkApplication> app_;
+  Owned<WebKitWebContext> context_;
+  Owned<WebKitSettings> settings_;
+  std::unique_ptr<InstanceGuard> guard_;
+  std::vector<std::unique_ptr<GtkWebkitWindow>> windows_;
+  std::optional<Error> start_failure_;
+  bool started_ = false;
+  guint reap_source_ = 0;
+};
+
+// ---- window ------------------------------------------------------------------------------
+
+GtkWebkitWindow::~GtkWebkitWindow() {
+  if (content_) g_signal_handlers_disconnect_by_data(content_.get(), this);
+  if (window_ == nullptr) return;
+  GtkWidget* widget = GTK_WIDGET(window_);
+  forget_widgets();
+  gtk_widget_destroy(widget);
+}
+
+void GtkWebkitWindow::forget_widgets() {
+  if (view_ != nullptr) g_signal_handlers_disconnect_by_data(view_, this);
+  if (window_ != nullptr) g_signal_handlers_disconnect_by_data(window_, this);
+  view_ = nullptr;
+  window_ = nullptr;
+}
+
+Result<void> GtkWebkitWindow::open(const WindowSpec& spec) {
+  const ShellOptions& options = shell_.options();
+  content_.reset(webkit_user_content_manager_new());
+  for (const std::string& source : options.document_start_scripts) {
+    // All frames: each script decides itself where it acts.
+    WebKitUserScript* script = webkit_user_script_new(
+        source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content_.get(), script);
+    webkit_user_script_unref(script);
+  }
+  if (!webkit_user_content_manager_register_script_message_handler_with_reply(
+          content_.get(), options.bridge_channel.c_str(), nullptr)) {
+    return Error{"cannot register the bridge channel"};
+  }
+  const std::string signal = "script-message-with-reply-received::" + options.bridge_channel;
+  g_signal_connect(content_.get(), signal.c_str(), G_CALLBACK(on_message), this);
+
+  const WindowConfig& frame = spec.frame;
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  window_ = GTK_WINDOW(window);
+  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW,                      //
+                                            "web-context", shell_.context(),           //
+                                            "user-content-manager", content_.get(),    //
+                                            "settings", shell_.settings(), nullptr));
+  view_ = WEBKIT_WEB_VIEW(view);
+  gtk_container_add(GTK_CONTAINER(window), view);
+
+  gtk_window_set_title(window_, frame.title.c_str());
+  gtk_window_set_default_size(window_, frame.width, frame.height);
+  GdkGeometry limits{};
+  limits.min_width = frame.min_width;
+  limits.min_height = frame.min_height;
+  gtk_window_set_geometry_hints(window_, nullptr, &limits, GDK_HINT_MIN_SIZE);
+  gtk_window_set_decorated(window_, frame.decorated);
+  gtk_window_set_resizable(window_, frame.resizable);
+  gtk_window_set_position(window_, frame.centered ? GTK_WIN_POS_CENTER : GTK_WIN_POS_NONE);
+  gtk_window_set_focus_on_map(window_, frame.focused);
+  if (spec.icon_size > 0 &&
+      spec.icon_rgba.size() == static_cast<std::size_t>(spec.icon_size) * spec.icon_size * 4) {
+    GBytes* pixels = g_bytes_new_static(spec.icon_rgba.data(), spec.icon_rgba.size());
+    Owned<GdkPixbuf> icon(gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8,
+                                                    spec.icon_size, spec.icon_size,
+                                                    spec.icon_size * 4));
+    g_bytes_unref(pixels);
+    gtk_window_set_icon(window_, icon.get());
+  }
+  if (frame.maximized) gtk_window_maximize(window_);
+  gtk_window_set_application(window_, shell_.application());
+
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(view, "create", G_CALLBACK(on_create), this);
+  g_signal_connect(view, "permission-request", G_CALLBACK(on_permission), this);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), this);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
+  g_signal_connect(view, "button-press-event", G_CALLBACK(on_button_press), this);
+  g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), this);
+  g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), this);
+
+  webkit_web_view_load_uri(view_, spec.start_url.c_str());
+  gtk_widget_show(view);
+  if (frame.visible) {
+    if (frame.focused) {
+      gtk_window_present(window_);
+      gtk_widget_grab_focus(view);
+    } else {
+      gtk_widget_show(window);
+    }
+  }
+  return {};
+}
+
+std::optional<std::string> GtkWebkitWindow::current_url() const {
+  if (view_ == nullptr) return std::nullopt;
+  const gchar* uri = webkit_web_view_get_uri(view_);
+  if (uri == nullptr) return std::nullopt;
+  return std::string(uri);
+}
+
+bool GtkWebkitWindow::is_maximized() const {
+  return window_ != nullptr && gtk_window_is_maximized(window_);
+}
+
+Result<void> GtkWebkitWindow::minimize() {
+  if (window_ == nullptr) return Error{"the window is gone"};
+  gtk_window_iconify(window_);
+  return {};
+}
+
+Result<void> GtkWebkitWindow::toggle_maximize() {
+  if (window_ == nullptr) return Error{"the window is gone"};
+  if (gtk_window_is_maximized(window_)) {
+    gtk_window_unmaximize(window_);
+  } else {
+    gtk_window_maximize(window_);
+  }
+  return {};
+}
+
+std::optional<GtkWebkitWindow::HeldButton> GtkWebkitWindow::held_button() const {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+  GdkSeat* seat = gdk_display_get_default_seat(display);
+  GdkDevice* pointer = seat != nullptr ? gdk_seat_get_pointer(seat) : nullptr;
+  if (pointer == nullptr) return std::nullopt;
+  GdkWindow* root = gdk_screen_get_root_window(gtk_widget_get_screen(GTK_WIDGET(window_)));
+  gint x = 0;
+  gint y = 0;
+  GdkModifierType state{};
+  gdk_window_get_device_position(root, pointer, &x, &y, &state);
+
+  static constexpr std::array<std::pair<guint, int>, 5> kMasks = {{
+      {1, GDK_BUTTON1_MASK},
+      {2, GDK_BUTTON2_MASK},
+      {3, GDK_BUTTON3_MASK},
+      {4, GDK_BUTTON4_MASK},
+      {5, GDK_BUTTON5_MASK},
+  }};
+  const auto held = [state](guint button) {
+    return std::ranges::any_of(kMasks, [&](const auto& entry) {
+      return entry.first == button && (state & entry.second) != 0;
+    });
+  };
+  // The press that led the page to ask carries the time the window system wants to see.
+  if (pressed_button_ != 0 && held(pressed_button_)) {
+    return HeldButton{pressed_button_, x, y, press_time_};
+  }
+  for (const auto& [button, mask] : kMasks) {
+    if ((state & mask) != 0) return HeldButton{button, x, y, GDK_CURRENT_TIME};
+  }
+  return std::nullopt;
+}
+
+Result<void> GtkWebkitWindow::begin_move() {
+  if (window_ == nullptr) return Error{"the window is gone"};
+  if (const auto held = held_button()) {
+    gtk_window_begin_move_drag(window_, static_cast<gint>(held->button), held->root_x,
+                               held->root_y, held->time);
+  }
+  return {};
+}
+
+Result<void> GtkWebkitWindow::begin_resize(ResizeEdge edge) {
+  if (window_ == nullptr) return Error{"the window is gone"};
+  GdkWindowEdge gdk_edge = GDK_WINDOW_EDGE_SOUTH_EAST;
+  switch (edge) {
+    case ResizeEdge::North: gdk_edge = GDK_WINDOW_EDGE_NORTH; break;
+    case ResizeEdge::South: gdk_edge = GDK_WINDOW_EDGE_SOUTH; break;
+    case ResizeEdge::East: gdk_edge = GDK_WINDOW_EDGE_EAST; break;
+    case ResizeEdge::West: gdk_edge = GDK_WINDOW_EDGE_WEST; break;
+    case ResizeEdge::NorthEast: gdk_edge = GDK_WINDOW_EDGE_NORTH_EAST; break;
+    case ResizeEdge::NorthWest: gdk_edge = GDK_WINDOW_EDGE_NORTH_WEST; break;
+    case ResizeEdge::SouthEast: gdk_edge = GDK_WINDOW_EDGE_SOUTH_EAST; break;
+    case ResizeEdge::SouthWest: gdk_edge = GDK_WINDOW_EDGE_SOUTH_WEST; break;
+  }
+  if (const auto held = held_button()) {
+    gtk_window_begin_resize_drag(window_, gdk_edge, static_cast<gint>(held->button),
+                                 held->root_x, held->root_y, held->time);
+  }
+  return {};
+}
+
+void GtkWebkitWindow::destroy() {
+  if (window_ != nullptr) gtk_widget_destroy(GTK_WIDGET(window_));  // on_destroy forgets it
+}
+
+void GtkWebkitWindow::evaluate_script(std::string_view script) {
+  if (view_ == nullptr) return;
+  webkit_web_view_evaluate_javascript(view_, script.data(), static_cast<gssize>(script.size()),
+                                      nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+gboolean GtkWebkitWindow::on_message(WebKitUserContentManager*, JSCValue* value,
+                                     WebKitScriptMessageReply* reply, gpointer self) {
+  auto& window = *static_cast<GtkWebkitWindow*>(self);
+  WebkitReply answer(reply, jsc_value_get_context(value));
+  const OwnedText json(jsc_value_to_json(value, 0));
+  window.shell_.delegate().handle_message(window, json ? json.get() : "", answer);
+  return TRUE;
+}
+
+gboolean GtkWebkitWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                           WebKitPolicyDecisionType type, gpointer self) {
+  auto& window = *static_cast<GtkWebkitWindow*>(self);
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+      WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+          WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+      const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+      if (uri != nullptr && window.shell_.delegate().allow_navigation(uri)) {
+        webkit_policy_decision_use(decision);
+      } else {
+        webkit_policy_decision_ignore(decision);
+      }
+      return TRUE;
+    }
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+GtkWidget* GtkWebkitWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) {
+  return nullptr;  // no document opens windows of its own
+}
+
+gboolean GtkWebkitWindow::on_permission(WebKitWebView*, WebKitPermissionRequest* request,
+                                        gpointer self) {
+  auto& window = *static_cast<GtkWebkitWindow*>(self);
+  Permission permission = Permission::Other;
+  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+    auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+    if (webkit_user_media_permission_is_for_audio_device(media) &&
+        !webkit_user_media_permission_is_for_video_device(media) &&
+        !webkit_user_media_permission_is_for_display_device(media)) {
+      permission = Permission::Microphone;
+    }
+  } else if (WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request)) {
+    permission = Permission::DeviceList;
+  }
+  const std::optional<std::string> url = window.current_url();
+  if (window.shell_.delegate().allow_permission(permission, url)) {
+    webkit_permission_request_allow(request);
+  } else {
+    webkit_permission_request_deny(request);
+  }
+  return TRUE;
+}
+
+void GtkWebkitWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  if (event == WEBKIT_LOAD_COMMITTED) static_cast<GtkWebkitWindow*>(self)->shell_.document_committed();
+}
+
+gboolean GtkWebkitWindow::on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error,
+                                         gpointer self) {
+  auto& window = *static_cast<GtkWebkitWindow*>(self);
+  if (!window.shell_.started()) {
+    window.shell_.fail_start(
+        Error{std::string("the document could not be loaded: ") + error->message});
+  }
+  return TRUE;  // no error page: the webview stays where it was
+}
+
+void GtkWebkitWindow::on_web_process_terminated(WebKitWebView*,
+                                                WebKitWebProcessTerminationReason reason,
+                                                gpointer self) {
+  auto& window = *static_cast<GtkWebkitWindow*>(self);
+  window.web_process_alive_ = false;
+  if (!window.shell_.started()) {
+    window.shell_.fail_start(Error{reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT
+                                       ? "the webview ran out of memory"
+                                       : "the webview process ended while starting"});
+  }
+}
+
+gboolean GtkWebkitWindow::on_button_press(GtkWidget*, GdkEventButton* event, gpointer self) {
+  auto& window = *static_cast<GtkWebkitWindow*>(self);
+  window.pressed_button_ = event->button;
+  window.press_time_ = event->time;
+  return GDK_EVENT_PROPAGATE;
+}
+
+gboolean GtkWebkitWindow::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
+  auto& window = *static_cast<GtkWebkitWindow*>(self);
+  // Without its web process no document is left to save or to answer: let the window go,
+  // or it could never be closed.
+  if (!window.web_process_alive_) return GDK_EVENT_PROPAGATE;
+  window.shell_.delegate().close_requested(window);
+  return GDK_EVENT_STOP;
+}
+
+void GtkWebkitWindow::on_destroy(GtkWidget*, gpointer self) {
+  auto& window = *static_cast<GtkWebkitWindow*>(self);
+  window.forget_widgets();
+  window.shell_.window_gone();
+}
+
+// ---- shell -------------------------------------------------------------------------------
+
+GtkShell::~GtkShell() {
+  if (reap_source_ != 0) g_source_remove(reap_source_);
+  windows_.clear();
+  guard_.reset();
+}
+
+void GtkShell::fail_start(Error error) {
+  if (started_ || start_failure_) return;
+  start_failure_ = std::move(error);
+  for (auto& window : windows_) window->destroy();
+  if (app_) g_application_quit(G_APPLICATION(app_.get()));
+}
+
+void GtkShell::window_gone() {
+  // Freed on the next turn of the loop: the window may still be on the call stack.
+  if (reap_source_ == 0) reap_source_ = g_idle_add(reap_windows, this);
+}
+
+gboolean GtkShell::reap_windows(gpointer self) {
+  auto& shell = *static_cast<GtkShell*>(self);
+  shell.reap_source_ = 0;
+  std::erase_if(shell.windows_, [](const auto& window) { return window->gone(); });
+  return G_SOURCE_REMOVE;
+}
+
+Result<void> GtkShell::run(ShellDelegate& delegate) {
+  delegate_ = &delegate;
+  if (!gtk_init_check(nullptr, nullptr)) return Error{display_error()};
+  if (!g_application_id_is_valid(options_.app_id.c_str())) {
+    return Error{"invalid application id " + options_.app_id};
+  }
+  app_.reset(gtk_application_new(options_.app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
+  GError* error = nullptr;
+  if (!g_application_register(G_APPLICATION(app_.get()), nullptr, &error)) {
+    std::string message = error->message;
+    g_error_free(error);
+    return Error{"cannot register the application: " + message};
+  }
+  // With a session bus GApplication hands a second start over to the first. Without one every
+  // start would count itself the first, and two processes must not share the webview storage.
+  if (!g_application_get_is_remote(G_APPLICATION(app_.get())) &&
+      g_application_get_dbus_connection(G_APPLICATION(app_.get())) == nullptr) {
+    auto outcome =
+        InstanceGuard::acquire(app_folder(g_get_user_data_dir(), options_.app_id), 5000ms);
+    if (!outcome) return outcome.error();
+    if (outcome->role == InstanceGuard::Role::HandedOver) return {};
+    guard_ = std::move(outcome->guard);
+    auto listening = guard_->listen([this] { g_application_activate(G_APPLICATION(app_.get())); });
+    if (!listening) return listening;
+  }
+  g_signal_connect(app_.get(), "activate", G_CALLBACK(on_activate), this);
+  g_application_run(G_APPLICATION(app_.get()), 0, nullptr);
+  windows_.clear();
+  if (start_failure_) return *start_failure_;
+  return {};
+}
+
+void GtkShell::on_activate(GApplication*, gpointer self) {
+  auto& shell = *static_cast<GtkShell*>(self);
+  if (auto opened = shell.delegate_->activate(); !opened) shell.fail_start(opened.error());
+}
+
+Result<void> GtkShell::prepare_web_context() {
+  if (context_) return {};
+  // One context for every window of the process: one storage, one network process.
+  const std::string data = app_folder(g_get_user_data_dir(), options_.app_id);
+  const std::string cache = app_folder(g_get_user_cache_dir(), options_.app_id);
+  if (g_mkdir_with_parents(data.c_str(), 0700) != 0) {
+    return Error{"cannot create " + data + ": " + std::strerror(errno)};
+  }
+  Owned<WebKitWebsiteDataManager> storage(webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+  context_.reset(webkit_web_context_new_with_website_data_manager(storage.get()));
+  // One document per window and no history of pages to keep warm.
+  webkit_web_context_set_cache_model(context_.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+
+  const std::string& scheme = options_.asset_scheme;
+  webkit_web_context_register_uri_scheme(context_.get(), scheme.c_str(), on_scheme_request, this,
+                                         nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_.get());
+  // A secure context (Web Crypto, media capture) that can load its own module scripts.
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+
+  settings_.reset(webkit_settings_new());
+  webkit_settings_set_enable_media_stream(settings_.get(), TRUE);
+  WebKitFeatureList* features = webkit_settings_get_all_features();
+  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features, i);
+    const std::string_view id = webkit_feature_get_identifier(feature);
+    if (id == "StorageAPI" || id == "StorageAPIEstimate") {
+      webkit_settings_set_feature_enabled(settings_.get(), feature, TRUE);
+    }
+  }
+  webkit_feature_list_unref(features);
+  return {};
+}
+
+void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer self) {
+  auto& shell = *static_cast<GtkShell*>(self);
+  Result<AssetResponse> answer =
+      shell.delegate_->serve_asset(webkit_uri_scheme_request_get_uri(request));
+  if (!answer) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND,
+                                        answer.error().message.c_str());
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  // The body moves into the stream that WebKit reads; freed with the stream's bytes.
+  auto* body = new std::vector<std::uint8_t>(std::move(answer->body));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      body->data(), body->size(),
+      [](gpointer data) { delete static_cast<std::vector<std::uint8_t>*>(data); }, body);
+  Owned<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+  const auto length = static_cast<gint64>(g_bytes_get_size(bytes));
+  g_bytes_unref(bytes);
+  Owned<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), length));
+  webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer->status),
+                                        nullptr);
+  webkit_uri_scheme_response_set_content_type(response.get(), answer->content_type.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  for (const auto& [name, value] : answer->headers) {
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
+  }
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes them
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+Result<void> GtkShell::open_window(const WindowSpec& spec) {
+  if (!app_) return Error{"the application is not running"};
+  if (auto ready = prepare_web_context(); !ready) return ready;
+  auto window = std::make_unique<GtkWebkitWindow>(*this, spec.frame.label);
+  if (auto opened = window->open(spec); !opened) return opened;
+  windows_.push_back(std::move(window));
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<Shell> make_shell(ShellOptions options) {
+  return std::make_unique<GtkShell>(std::move(options));
+}
+
+}  // namespace sorn::platform

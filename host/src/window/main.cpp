@@ -1,0 +1,3 @@
+#include "window/host_main.hpp"
+
+int main() { return sorn::run_host(); }

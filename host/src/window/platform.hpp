@@ -1,0 +1,111 @@
+#pragma once
+
+// The window system and webview behind the application, as the application sees them. One backend
+// implements this per platform (gtk_webkit_backend.cpp here; a WebView2 one can sit beside it) and
+// the build picks the backend; nothing above this header knows which toolkit runs underneath.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/app_config.hpp"
+#include "lib/asset_request.hpp"
+#include "lib/frame_command.hpp"
+#include "lib/result.hpp"
+
+namespace sorn::platform {
+
+// What a new window shows and how it is framed.
+struct WindowSpec {
+  WindowConfig frame;
+  std::string start_url;
+  std::span<const std::uint8_t> icon_rgba;  // icon_size * icon_size * 4 bytes
+  int icon_size = 0;
+};
+
+// One top-level window with its webview.
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  virtual const std::string& label() const = 0;
+  // The URL of the document the webview shows; nullopt when the webview cannot tell.
+  virtual std::optional<std::string> current_url() const = 0;
+
+  virtual bool is_maximized() const = 0;
+  virtual Result<void> minimize() = 0;
+  virtual Result<void> toggle_maximize() = 0;
+  // Native move or resize, driven by the mouse button that is held down right now. Nothing happens
+  // when no button is held any more: a move without a held button would never end.
+  virtual Result<void> begin_move() = 0;
+  virtual Result<void> begin_resize(ResizeEdge edge) = 0;
+  // Destroys the window at once; no close request is raised.
+  virtual void destroy() = 0;
+
+  // Runs `script` in the document's main world; failures are ignored.
+  virtual void evaluate_script(std::string_view script) = 0;
+};
+
+// The answer to one call from a document. Exactly one of the two is used; a call left without
+// an answer is rejected by the backend.
+class CommandReply {
+ public:
+  virtual ~CommandReply() = default;
+  virtual void resolve(std::string_view json) = 0;
+  virtual void reject(std::string_view message) = 0;
+};
+
+enum class Permission { Microphone, DeviceList, Other };
+
+// The application behind the shell. Every call comes on the main thread.
+class ShellDelegate {
+ public:
+  virtual ~ShellDelegate() = default;
+
+  // A window is wanted: at the first start, and each time a later start hands over to this
+  // process. A failure at the first start is a start-up failure.
+  virtual Result<void> activate() = 0;
+
+  virtual bool allow_navigation(std::string_view url) = 0;
+  virtual bool allow_permission(Permission permission, std::optional<std::string_view> page_url) = 0;
+
+  // A request to the asset scheme; `url` is the full request URL.
+  virtual Result<AssetResponse> serve_asset(std::string_view url) = 0;
+
+  // A message posted by a document over the bridge channel, as JSON text.
+  virtual void handle_message(Window& window, std::string_view message_json,
+                              CommandReply& reply) = 0;
+
+  // The system asked `window` to close (window menu, taskbar, Alt+F4). The window stays open.
+  virtual void close_requested(Window& window) = 0;
+};
+
+struct ShellOptions {
+  // Reverse-domain id: names the running instance and the webview's storage folder.
+  std::string app_id;
+  std::string asset_scheme;
+  std::string bridge_channel;
+  // Run at the start of every document in every frame, in this order.
+  std::vector<std::string> document_start_scripts;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+
+  // Runs until the last window is gone. When another instance already runs, asks it for a
+  // window and returns at once. Fails when the platform cannot start.
+  virtual Result<void> run(ShellDelegate& delegate) = 0;
+
+  // Opens a window; only valid while run() runs.
+  virtual Result<void> open_window(const WindowSpec& spec) = 0;
+};
+
+// Implemented by the backend the build selects.
+std::unique_ptr<Shell> make_shell(ShellOptions options);
+
+}  // namespace sorn::platform
