@@ -146,3 +146,4 @@ export type { FeatureTimelines } from './features/definitions';
 
 export * from './dates';
 export * from './prefs';
+export * from './ops-slot';
