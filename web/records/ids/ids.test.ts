@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { KEY_ALPHABET, keyOf, makeId, makeKey, newKey, typeOfId } from './ids';
 
-const zeroBytes = (bytes: Uint8Array): void => bytes.fill(0);
+const zeroBytes = (bytes: Uint8Array): void => void bytes.fill(0);
 const fixedBytes =
   (values: number[]) =>
   (bytes: Uint8Array): void =>

@@ -18,7 +18,7 @@ export const rankKey = z.string().regex(/^[0-9A-Za-z]{1,64}$/);
 export const taskStatus = z.enum(['todo', 'doing', 'waiting', 'done']);
 export const timeSource = z.enum(['seed', 'ical', 'google', 'orbo']);
 
-const PARTIAL_DATE = /^(\d{4}|--)-(\d{2})-(\d{2})$/;
+const PARTIAL_DATE = /^(?:(\d{4})-|--)(\d{2})-(\d{2})$/;
 
 function daysInMonth(year: number, month: number): number {
   if (month === 2) return (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0 ? 29 : 28;
@@ -29,7 +29,7 @@ function daysInMonth(year: number, month: number): number {
 export function isPartialDate(value: string): boolean {
   const match = PARTIAL_DATE.exec(value);
   if (!match) return false;
-  const year = match[1] === '--' ? 2000 : Number(match[1]);
+  const year = match[1] === undefined ? 2000 : Number(match[1]);
   const month = Number(match[2]);
   const dayOfMonth = Number(match[3]);
   return month >= 1 && month <= 12 && dayOfMonth >= 1 && dayOfMonth <= daysInMonth(year, month);
