@@ -15,7 +15,11 @@
   if (!handler || typeof handler.postMessage !== 'function') return;
 
   const post = handler.postMessage.bind(handler);
-  const errorText = (error) => (error instanceof Error ? error.message : String(error));
+  // The host's error may come from another realm, so no instanceof.
+  const errorText = (error) =>
+    error !== null && typeof error === 'object' && typeof error.message === 'string'
+      ? error.message
+      : String(error);
   const invoke = (command, args = {}) => {
     let reply;
     try {
@@ -33,4 +37,4 @@
     configurable: false,
     writable: false,
   });
-}
+};

@@ -222,4 +222,4 @@
     return undefined;
   }
   return mount();
-}
+};
