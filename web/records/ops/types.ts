@@ -122,6 +122,8 @@ export interface OpContext {
   readonly today: string;
   /** The record with exactly this id (no alias resolution). */
   get(id: string): StoredRecord | undefined;
+  /** The record with this id, or the one listing it among its further ids (`ids`). */
+  resolve(id: string): StoredRecord | undefined;
   /** The record, or `not-found` "<type> not found" ("Record not found" without a type). */
   must(id: string, type?: string): StoredRecord;
   /** The body text, or null. */
