@@ -9,26 +9,24 @@ export function slugGroup(type: string): string {
   return Object.hasOwn(SHARED_GROUPS, type) ? (SHARED_GROUPS[type] ?? type) : type;
 }
 
-/** group → slug → ids of the records using it, through their own slug or their body's. */
-type SlugIndex = ReadonlyMap<string, ReadonlyMap<string, readonly string[]>>;
+/** group → slug → the id using it, or the ids when several do (through their own slug or their body's). */
+type SlugIndex = ReadonlyMap<string, ReadonlyMap<string, string | readonly string[]>>;
 
-function slugsOf(record: StoredRecord): string[] {
-  const slugs = [record.slug];
+function bodySlugOf(record: StoredRecord): string | undefined {
   const body = record.body as { slug?: unknown } | undefined;
-  if (
-    typeof body === 'object' &&
-    body !== null &&
-    typeof body.slug === 'string' &&
-    body.slug !== record.slug
-  ) {
-    slugs.push(body.slug);
-  }
-  return slugs;
+  if (typeof body !== 'object' || body === null || typeof body.slug !== 'string') return undefined;
+  return body.slug !== record.slug ? body.slug : undefined;
 }
 
 function slugIndex(state: WorkspaceState): SlugIndex {
   return memoRecords(state, 'slugs', () => {
-    const index = new Map<string, Map<string, string[]>>();
+    const index = new Map<string, Map<string, string | string[]>>();
+    const use = (slugs: Map<string, string | string[]>, slug: string, id: string): void => {
+      const users = slugs.get(slug);
+      if (users === undefined) slugs.set(slug, id);
+      else if (typeof users === 'string') slugs.set(slug, [users, id]);
+      else users.push(id);
+    };
     for (const record of state.recs.values()) {
       const group = slugGroup(record.type);
       let slugs = index.get(group);
@@ -36,11 +34,9 @@ function slugIndex(state: WorkspaceState): SlugIndex {
         slugs = new Map();
         index.set(group, slugs);
       }
-      for (const slug of slugsOf(record)) {
-        const ids = slugs.get(slug);
-        if (ids) ids.push(record.id);
-        else slugs.set(slug, [record.id]);
-      }
+      use(slugs, record.slug, record.id);
+      const bodySlug = bodySlugOf(record);
+      if (bodySlug !== undefined) use(slugs, bodySlug, record.id);
     }
     return index;
   });
@@ -57,7 +53,11 @@ export function uniqueSlug(
   excludeId?: string,
 ): string {
   const slugs = slugIndex(state).get(slugGroup(type));
-  const taken = (slug: string): boolean => (slugs?.get(slug) ?? []).some((id) => id !== excludeId);
+  const taken = (slug: string): boolean => {
+    const users = slugs?.get(slug);
+    if (users === undefined) return false;
+    return typeof users === 'string' ? users !== excludeId : users.some((id) => id !== excludeId);
+  };
   if (!taken(base)) return base;
   for (let n = 2; ; n++) {
     const candidate = `${base}-${n}`;
