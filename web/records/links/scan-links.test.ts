@@ -60,7 +60,13 @@ describe('scanLinks', () => {
       start: 2,
       end: 21,
     });
-    expect(mention).toMatchObject({ kind: 'mention', raw: '@Ana-', target: 'Ana', start: 26, end: 31 });
+    expect(mention).toMatchObject({
+      kind: 'mention',
+      raw: '@Ana-',
+      target: 'Ana',
+      start: 26,
+      end: 31,
+    });
     expect(text.slice(mention?.start, mention?.end)).toBe('@Ana-');
   });
 
