@@ -3,6 +3,7 @@ import type { StoredRecord } from '../model/record';
 import { buildState } from '../state/state';
 import { baselineRecords } from '../types/baseline';
 import { common, folder, note, org, person, place, project, todo } from '../testing/fixtures';
+import { descriptorOf } from '../types/lookup';
 import { deletableReason, displayTitle, routeOf, shortName } from './describe';
 
 const TIME = {
@@ -139,5 +140,36 @@ describe('deletableReason', () => {
     ['the settings', baseline('settings:main'), "Settings can't be deleted."],
   ])('%s', (_name, record, expected) => {
     expect(deletableReason(record, state)).toBe(expected);
+  });
+});
+
+describe('event subtitle', () => {
+  const state = buildState([]);
+  const subtitle = (start: string, allDay: boolean, today?: string) =>
+    descriptorOf('event')?.subtitle?.(
+      { ...common('event:e', 'event', 'e', 'E'), start, allDay },
+      state,
+      today,
+    );
+
+  it.each<[string, string, boolean, string | undefined, string | undefined]>([
+    [
+      'a timed event this year',
+      '2026-10-16T09:30:00',
+      false,
+      '2026-10-19',
+      'Event · Fri 16. 10. 09:30',
+    ],
+    ['an all-day event', '2026-10-16', true, '2026-10-19', 'Event · Fri 16. 10.'],
+    [
+      'an event in another year',
+      '2027-01-04T08:00:00',
+      false,
+      '2026-10-19',
+      'Event · Mon 4. 1. 2027 08:00',
+    ],
+    ['not a date', 'soon', false, '2026-10-19', undefined],
+  ])('%s', (_name, start, allDay, today, expected) => {
+    expect(subtitle(start, allDay, today)).toBe(expected);
   });
 });

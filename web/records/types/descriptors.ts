@@ -1,3 +1,4 @@
+import { weekdayDate } from '../dates/texts';
 import { keyOf } from '../ids/ids';
 import type { StoredRecord } from '../model/record';
 import {
@@ -22,6 +23,15 @@ import { eventRoute, folderRoute, itemRoute, pageRoute, transcriptRoute } from '
 
 // The descriptor of every record type of this edition. Features register them (see ../features); until then, and
 // for tests, lookups fall back to these same objects.
+
+/** "Event · Fri 17. 10." and, for a timed event, the start time; the year only when it is not today's. */
+function eventSubtitle(record: StoredRecord, _state: unknown, today?: string): string | undefined {
+  const start = typeof record.start === 'string' ? record.start : '';
+  if (!/^\d{4}-\d{2}-\d{2}/.test(start)) return undefined;
+  const time =
+    record.allDay !== true && /T\d{2}:\d{2}/.test(start) ? ` ${start.slice(11, 16)}` : '';
+  return `Event · ${weekdayDate(start.slice(0, 10), today ?? '')}${time}`;
+}
 
 const textOf = (value: unknown): string | undefined =>
   typeof value === 'string' && value ? value : undefined;
@@ -126,6 +136,7 @@ export const EVENT_TYPE: TypeDescriptor = {
   nav: 'calendar',
   searchRank: 10,
   route: (record: StoredRecord) => eventRoute(record.id, record.start),
+  subtitle: eventSubtitle,
   deletable: eventDeletable,
 };
 
