@@ -131,13 +131,14 @@ export function createPipeline(deps: PipelineDeps): Pipeline {
   }
 
   async function undo(txId?: string): Promise<void> {
-    // An explicit id (a toast's button) takes it and everything after it; each is reversed, newest first.
-    const taken = txId === undefined ? [deps.stack.popUndo()].filter((id) => id !== undefined) : deps.stack.takeTo(txId);
-    if (taken.length === 0) {
+    // A given id (a toast's button) takes it and every later one off the undo list, but only that transaction is
+    // reversed: the merge leaves the later ones in place. An id no longer on the list has nothing left to undo.
+    const target = txId === undefined ? deps.stack.popUndo() : deps.stack.takeTo(txId).at(-1);
+    if (target === undefined) {
       deps.toasts.show({ text: NOTHING_TO_UNDO, tone: 'info' });
       return;
     }
-    for (const id of taken) await undoOne(id);
+    await undoOne(target);
   }
 
   async function redo(): Promise<void> {

@@ -31,7 +31,7 @@ export function withIds(
   const filled: Record<string, unknown> = { ...args };
   for (const name of names ?? []) {
     const value = filled[name];
-    if (value !== undefined && value !== null) continue;
+    if (value !== undefined && value !== null && value !== '') continue;
     const prefix = prefixFor(op, name, args);
     filled[name] = prefix ? `${prefix}:${key()}` : key();
   }
