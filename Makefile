@@ -65,7 +65,7 @@ test-host-integration:
 
 ## Benchmarks print figures and ratios; they never fail a build.
 bench: build
-	@for b in bench/*.sh; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in bench/*.sh; do "$$b" || echo "benchmark $$b did not finish"; done
 
 lint: deps
 	clang-format --dry-run --Werror $$(git ls-files 'host/*.cpp' 'host/*.hpp' 'host/*.h')
