@@ -1,2 +1,77 @@
+// The workspace runtime: the user-interface registry, the hash router with its history numbering, and the
+// bridges to the desktop host and its window chrome.
+
 export { hostBridge, HOST_BRIDGE_GLOBAL } from './host-bridge';
 export type { HostBridge } from './host-bridge';
+
+export { loadChunk } from './chunks';
+export type { ChunkFailureFlag } from './chunks';
+
+// Registry
+export { BASE_UNIT, registry, typeKeyOf, UiRegistry } from './registry/ui-registry';
+export type {
+  ActionLoader,
+  ActionProvider,
+  ActionRecord,
+  CommandRecord,
+  ComponentLoader,
+  ComponentModule,
+  DeriveFunction,
+  FolderView,
+  FooterRecord,
+  IdentifiedRecord,
+  InboxRowLoader,
+  KeyedRecord,
+  ObjectContext,
+  PageLoader,
+  PageProps,
+  SectionLoader,
+  SectionProps,
+  SectionRecord,
+  SheetLoader,
+  SheetProps,
+  SidebarEntry,
+  UiRegistration,
+  UiUnit,
+} from './registry/types';
+
+// Router
+export {
+  CALENDAR_VIEWS,
+  calendarHash,
+  HOME_HASH,
+  INBOX_HASH,
+  isCalendarView,
+  normaliseHash,
+  parseLocation,
+  preferredCalendarView,
+  routeOf,
+  TODOS_HASH,
+  withQuery,
+} from './router/routes';
+export type {
+  CalendarView,
+  Location,
+  ObjectRoute,
+  Params,
+  QueryChanges,
+  Route,
+  RouteContext,
+} from './router/routes';
+export { HISTORY_MARK, Router, router } from './router/router.svelte';
+export type { GoOptions, RouterWindow } from './router/router.svelte';
+export { resolveObject } from './router/resolve-object';
+export { RouteFollower, redirectHomeAtStart } from './router/route-follower';
+export type { Navigator } from './router/route-follower';
+export { followRoutes } from './router/follow-routes.svelte';
+export {
+  connectChromeNavigation,
+  titlebar,
+  TITLEBAR_GLOBAL,
+  TITLEBAR_READY_EVENT,
+} from './router/chrome-navigation.svelte';
+export type {
+  NavigationRecord,
+  NavigationSource,
+  TitlebarController,
+} from './router/chrome-navigation.svelte';

@@ -42,11 +42,13 @@ export type SectionProps = {
   context: ObjectContext;
 };
 
+export type SectionLoader = ComponentLoader<SectionProps>;
+
 export interface SectionRecord {
   readonly key: string;
   readonly order: number;
   readonly label: string;
-  readonly load: ComponentLoader<SectionProps>;
+  readonly load: SectionLoader;
   readonly when?: (record: StoredRecord, context: ObjectContext) => boolean;
 }
 

@@ -54,7 +54,10 @@ describe('keyed registrations', () => {
 
   it.each([
     ['command', (r: UiRegistry) => r.command({ id: 'go.x', label: 'X', run: () => undefined })],
-    ['footer', (r: UiRegistry) => r.footer({ key: 'go.x', order: 1, row: 'tools', load: neverLoaded })],
+    [
+      'footer',
+      (r: UiRegistry) => r.footer({ key: 'go.x', order: 1, row: 'tools', load: pageLoader }),
+    ],
     ['settings', (r: UiRegistry) => r.settings({ key: 'go.x' })],
     ['importer', (r: UiRegistry) => r.importer({ key: 'go.x' })],
     ['dropTarget', (r: UiRegistry) => r.dropTarget({ id: 'go.x' })],
@@ -122,9 +125,9 @@ describe('sections', () => {
     registry.section('note', section('transcript', 12));
     registry.removeSection('note', 'transcript');
     expect(registry.sectionsFor(noteItem(), {}).map((s) => s.key)).toEqual(['body']);
-    expect(registry.sectionsFor(noteItem({ audio: { status: 'done' } }), {}).map((s) => s.key)).toEqual(
-      ['recording', 'body'],
-    );
+    expect(
+      registry.sectionsFor(noteItem({ audio: { status: 'done' } }), {}).map((s) => s.key),
+    ).toEqual(['recording', 'body']);
     expect(registry.sectionsFor(record('person'), {})).toEqual([]);
   });
 });

@@ -225,3 +225,27 @@ export function parseLocation(hash: string, context: RouteContext): Location {
     route: routeOf(pathText, queryText, context),
   };
 }
+
+/**
+ * The hash as the window reports it after navigating there: "#" first, and what a URL fragment cannot hold as it
+ * is (spaces, quotes, angle brackets, backticks, controls, non-ASCII) percent-encoded. Comparing the router's hash
+ * with the window's then never mistakes one entry for two.
+ */
+export function normaliseHash(target: string): string {
+  const text = target.startsWith('#') ? target.slice(1) : target;
+  const hash = new URL(`http://localhost/#${text}`).hash;
+  return hash === '' ? '#' : hash;
+}
+
+export type QueryChanges = Readonly<Record<string, string | null | undefined>>;
+
+/** The location's path with changes merged into its query; null, undefined or "" deletes a parameter. */
+export function withQuery(location: Location, changes: QueryChanges): string {
+  const query = new URLSearchParams(location.query);
+  for (const [name, value] of Object.entries(changes)) {
+    if (value === null || value === undefined || value === '') query.delete(name);
+    else query.set(name, value);
+  }
+  const text = query.toString();
+  return location.path + (text ? `?${text}` : '');
+}
