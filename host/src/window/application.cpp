@@ -45,8 +45,7 @@ platform::WindowSpec main_window_spec(const AppConfig& config) {
   };
 }
 
-Application::Application(const AppConfig& config, const AssetTable& assets,
-                         platform::Shell& shell)
+Application::Application(const AppConfig& config, const AssetTable& assets, platform::Shell& shell)
     : config_(config), assets_(assets), shell_(shell) {
   add_command(std::string(kFrameCommand), run_frame_command);
 }

@@ -122,9 +122,9 @@ class GtkWebkitWindow final : public Window {
   GtkShell& shell_;
   std::string label_;
   Owned<WebKitUserContentManager> content_;
-  GtkWindow* window_ = nullptr;     // owned by GTK's list of toplevels until destroyed
-  WebKitWebView* view_ = nullptr;   // owned by window_
-  guint pressed_button_ = 0;        // of the last press on the page, to start moves with
+  GtkWindow* window_ = nullptr;    // owned by GTK's list of toplevels until destroyed
+  WebKitWebView* view_ = nullptr;  // owned by window_
+  guint pressed_button_ = 0;       // of the last press on the page, to start moves with
   guint32 press_time_ = GDK_CURRENT_TIME;
   bool web_process_alive_ = true;
 };
@@ -191,9 +191,9 @@ Result<void> GtkWebkitWindow::open(const WindowSpec& spec) {
   content_.reset(webkit_user_content_manager_new());
   for (const std::string& source : options.document_start_scripts) {
     // All frames: each script decides itself where it acts.
-    WebKitUserScript* script = webkit_user_script_new(
-        source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content_.get(), script);
     webkit_user_script_unref(script);
   }
@@ -207,9 +207,9 @@ Result<void> GtkWebkitWindow::open(const WindowSpec& spec) {
   const WindowConfig& frame = spec.frame;
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   window_ = GTK_WINDOW(window);
-  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW,                      //
-                                            "web-context", shell_.context(),           //
-                                            "user-content-manager", content_.get(),    //
+  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW,                    //
+                                            "web-context", shell_.context(),         //
+                                            "user-content-manager", content_.get(),  //
                                             "settings", shell_.settings(), nullptr));
   view_ = WEBKIT_WEB_VIEW(view);
   gtk_container_add(GTK_CONTAINER(window), view);
@@ -227,9 +227,8 @@ Result<void> GtkWebkitWindow::open(const WindowSpec& spec) {
   if (spec.icon_size > 0 &&
       spec.icon_rgba.size() == static_cast<std::size_t>(spec.icon_size) * spec.icon_size * 4) {
     GBytes* pixels = g_bytes_new_static(spec.icon_rgba.data(), spec.icon_rgba.size());
-    Owned<GdkPixbuf> icon(gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8,
-                                                    spec.icon_size, spec.icon_size,
-                                                    spec.icon_size * 4));
+    Owned<GdkPixbuf> icon(gdk_pixbuf_new_from_bytes(
+        pixels, GDK_COLORSPACE_RGB, TRUE, 8, spec.icon_size, spec.icon_size, spec.icon_size * 4));
     g_bytes_unref(pixels);
     gtk_window_set_icon(window_, icon.get());
   }
@@ -322,8 +321,8 @@ std::optional<GtkWebkitWindow::HeldButton> GtkWebkitWindow::held_button() const 
 Result<void> GtkWebkitWindow::begin_move() {
   if (window_ == nullptr) return Error{"the window is gone"};
   if (const auto held = held_button()) {
-    gtk_window_begin_move_drag(window_, static_cast<gint>(held->button), held->root_x,
-                               held->root_y, held->time);
+    gtk_window_begin_move_drag(window_, static_cast<gint>(held->button), held->root_x, held->root_y,
+                               held->time);
   }
   return {};
 }
@@ -332,18 +331,34 @@ Result<void> GtkWebkitWindow::begin_resize(ResizeEdge edge) {
   if (window_ == nullptr) return Error{"the window is gone"};
   GdkWindowEdge gdk_edge = GDK_WINDOW_EDGE_SOUTH_EAST;
   switch (edge) {
-    case ResizeEdge::North: gdk_edge = GDK_WINDOW_EDGE_NORTH; break;
-    case ResizeEdge::South: gdk_edge = GDK_WINDOW_EDGE_SOUTH; break;
-    case ResizeEdge::East: gdk_edge = GDK_WINDOW_EDGE_EAST; break;
-    case ResizeEdge::West: gdk_edge = GDK_WINDOW_EDGE_WEST; break;
-    case ResizeEdge::NorthEast: gdk_edge = GDK_WINDOW_EDGE_NORTH_EAST; break;
-    case ResizeEdge::NorthWest: gdk_edge = GDK_WINDOW_EDGE_NORTH_WEST; break;
-    case ResizeEdge::SouthEast: gdk_edge = GDK_WINDOW_EDGE_SOUTH_EAST; break;
-    case ResizeEdge::SouthWest: gdk_edge = GDK_WINDOW_EDGE_SOUTH_WEST; break;
+    case ResizeEdge::North:
+      gdk_edge = GDK_WINDOW_EDGE_NORTH;
+      break;
+    case ResizeEdge::South:
+      gdk_edge = GDK_WINDOW_EDGE_SOUTH;
+      break;
+    case ResizeEdge::East:
+      gdk_edge = GDK_WINDOW_EDGE_EAST;
+      break;
+    case ResizeEdge::West:
+      gdk_edge = GDK_WINDOW_EDGE_WEST;
+      break;
+    case ResizeEdge::NorthEast:
+      gdk_edge = GDK_WINDOW_EDGE_NORTH_EAST;
+      break;
+    case ResizeEdge::NorthWest:
+      gdk_edge = GDK_WINDOW_EDGE_NORTH_WEST;
+      break;
+    case ResizeEdge::SouthEast:
+      gdk_edge = GDK_WINDOW_EDGE_SOUTH_EAST;
+      break;
+    case ResizeEdge::SouthWest:
+      gdk_edge = GDK_WINDOW_EDGE_SOUTH_WEST;
+      break;
   }
   if (const auto held = held_button()) {
-    gtk_window_begin_resize_drag(window_, gdk_edge, static_cast<gint>(held->button),
-                                 held->root_x, held->root_y, held->time);
+    gtk_window_begin_resize_drag(window_, gdk_edge, static_cast<gint>(held->button), held->root_x,
+                                 held->root_y, held->time);
   }
   return {};
 }
@@ -418,7 +433,8 @@ gboolean GtkWebkitWindow::on_permission(WebKitWebView*, WebKitPermissionRequest*
 }
 
 void GtkWebkitWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
-  if (event == WEBKIT_LOAD_COMMITTED) static_cast<GtkWebkitWindow*>(self)->shell_.document_committed();
+  if (event == WEBKIT_LOAD_COMMITTED)
+    static_cast<GtkWebkitWindow*>(self)->shell_.document_committed();
 }
 
 gboolean GtkWebkitWindow::on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error,
@@ -570,8 +586,8 @@ void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer self)
   Result<AssetResponse> answer =
       shell.delegate_->serve_asset(webkit_uri_scheme_request_get_uri(request));
   if (!answer) {
-    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND,
-                                        answer.error().message.c_str());
+    GError* error =
+        g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, answer.error().message.c_str());
     webkit_uri_scheme_request_finish_error(request, error);
     g_error_free(error);
     return;

@@ -56,8 +56,8 @@ int run_host(HostExtras extras) {
   const Result<AppConfig> config = build_app_config_on_startup_thread();
   if (!config) return streams.fail(config.error());
 
-  const std::unique_ptr<platform::Shell> shell = platform::make_shell(
-      shell_options_for(*config, std::move(extras.document_start_scripts)));
+  const std::unique_ptr<platform::Shell> shell =
+      platform::make_shell(shell_options_for(*config, std::move(extras.document_start_scripts)));
   Application application(*config, extras.assets ? *extras.assets : app_assets(), *shell);
   for (auto& [name, handler] : extras.commands) {
     application.add_command(std::move(name), std::move(handler));

@@ -71,7 +71,8 @@ class ShellDelegate {
   virtual Result<void> activate() = 0;
 
   virtual bool allow_navigation(std::string_view url) = 0;
-  virtual bool allow_permission(Permission permission, std::optional<std::string_view> page_url) = 0;
+  virtual bool allow_permission(Permission permission,
+                                std::optional<std::string_view> page_url) = 0;
 
   // A request to the asset scheme; `url` is the full request URL.
   virtual Result<AssetResponse> serve_asset(std::string_view url) = 0;

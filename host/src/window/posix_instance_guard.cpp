@@ -33,8 +33,8 @@ bool ask_for_window(const std::string& socket_path) {
   Owned<GSocketClient> client(g_socket_client_new());
   g_socket_client_set_timeout(client.get(), 2);
   Owned<GSocketAddress> address(g_unix_socket_address_new(socket_path.c_str()));
-  Owned<GSocketConnection> connection(g_socket_client_connect(
-      client.get(), G_SOCKET_CONNECTABLE(address.get()), nullptr, nullptr));
+  Owned<GSocketConnection> connection(
+      g_socket_client_connect(client.get(), G_SOCKET_CONNECTABLE(address.get()), nullptr, nullptr));
   if (!connection) return false;
   char answer[8] = {};
   gsize got = 0;
