@@ -1,11 +1,31 @@
 import '../records/zod';
 import '../assets/styles/global.css';
 import { mount } from 'svelte';
-import Root from './Root.svelte';
+import { defineWorkspaceFeatures, setOps } from '../records/index';
+import { registry } from '../runtime/index';
+import { baseSections } from './base-sections';
+import { boot } from './boot';
 import { listenForCloseRequest } from './close-request';
+import { fetchModule, preloadModulesFallback } from './preload-fallback';
+import { PRODUCT } from './product';
+import Root from './Root.svelte';
 
 const target = document.getElementById('app');
 if (!target) throw new Error('The page has no #app element to mount the workspace on.');
 
-listenForCloseRequest(window);
-mount(Root, { target });
+boot({
+  registry,
+  preload: () => void preloadModulesFallback(document, fetchModule),
+  // The todos and calendar features bring their timeline sources when they exist.
+  defineFeatures: () => defineWorkspaceFeatures(),
+  connectOps: () => setOps(() => import('../records/ops/index')),
+  // The Activity, Backlinks and Todos sections join when their components exist.
+  baseSections: baseSections({}),
+  // The Todos, Calendar, Notes and Voice units and the reminder contributions join as their features are built.
+  units: {},
+  mount: () => {
+    document.documentElement.dataset.product = PRODUCT.kind;
+    listenForCloseRequest(window);
+    mount(Root, { target });
+  },
+});
