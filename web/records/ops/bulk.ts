@@ -18,7 +18,6 @@ const NEVER_IN_BULK: ReadonlySet<string> = new Set([
   'undo',
   'redo',
 ]);
-const CONTROL_CHARACTERS = /[\u0000-\u001f\u007f-\u009f]/g;
 
 function allowedInBulk(definition: OpDefinition): boolean {
   return (
@@ -40,9 +39,14 @@ function hasValue(value: unknown): boolean {
   return value !== undefined && value !== null && value !== '';
 }
 
+/** C0 and C1 control characters (U+0000–U+001F, U+007F–U+009F). */
+function isControl(code: number): boolean {
+  return code <= 0x1f || (code >= 0x7f && code <= 0x9f);
+}
+
 /** The bulk label for the toast: no control characters, at most 40 characters. */
 export function bulkLabel(label: string): string {
-  const clean = label.replace(CONTROL_CHARACTERS, '');
+  const clean = [...label].filter((character) => !isControl(character.charCodeAt(0))).join('');
   return clean.length > MAX_LABEL ? `${clean.slice(0, MAX_LABEL - 1)}…` : clean;
 }
 
