@@ -3,6 +3,9 @@ import type { VaultDatabase } from '../database/vault-database';
 import { newProfile, openWindow, putEntries, storedEntries } from '../testing/databases';
 import { type AudioEntry, sealAudioIndex } from './audio-index';
 import { AudioStore } from './audio-store';
+import type { AudioSnapshot } from '../crypto/vault-storage';
+
+type AudioChunk = AudioSnapshot['chunks'][number];
 
 const REC = '01hzx3k7q9n5v8w2c4t6y0b1da';
 const OTHER = '01hzx3k7q9n5v8w2c4t6y0b1db';
@@ -150,10 +153,7 @@ describe('damaged or moved audio', () => {
     const store = await open();
     await store.put(REC, 0, 0, bytes(8));
     await store.put(REC, 0, 1, bytes(8));
-    const [first, second] = (await store.snapshot()).chunks as [
-      { id: string; value: { data: string } },
-      { id: string; value: { data: string } },
-    ];
+    const [first, second] = (await store.snapshot()).chunks as [AudioChunk, AudioChunk];
     const flipped = (first.value.data[0] === 'A' ? 'B' : 'A') + first.value.data.slice(1);
     await putEntries(profile, { [`chunk:${first.id}`]: { ...first.value, data: flipped } });
     await expect(store.get(REC, 0, 0)).rejects.toThrow('Invalid encrypted audio');

@@ -214,7 +214,10 @@ describe('replaceAll', () => {
       first.replaceAll({
         expected,
         text: 'T1',
-        audio: { index: 'new', chunks: chunks as { id: string; value: AudioEnvelope }[] },
+        audio: {
+          index: 'new',
+          chunks: chunks as unknown as { id: string; value: AudioEnvelope }[],
+        },
         deviceAccess: null,
       }),
     ).rejects.toThrow(message);

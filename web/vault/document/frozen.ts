@@ -1,7 +1,12 @@
+// Objects this module froze together with everything inside them. Another module may have frozen an object
+// only at its top, so being frozen alone does not mean its contents are.
+const deeplyFrozen = new WeakSet<object>();
+
 /** Freezes a JSON value and everything inside it, so that a check made on it stays true. */
 export function deepFreeze<T>(value: T): T {
-  if (typeof value !== 'object' || value === null || Object.isFrozen(value)) return value;
+  if (typeof value !== 'object' || value === null || deeplyFrozen.has(value)) return value;
   Object.freeze(value);
   for (const inner of Object.values(value)) deepFreeze(inner);
+  deeplyFrozen.add(value);
   return value;
 }

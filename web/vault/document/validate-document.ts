@@ -19,6 +19,9 @@ const isBag = (value: unknown): value is Record<string, unknown> =>
 // schema and recording checks are not repeated. The checks across records (unique ids, body owners) always
 // run in full.
 const passed = new WeakSet<object>();
+// Whole documents that passed and were frozen from top to bottom: checking one again cannot fail. The store
+// checks each new document before handing it to the save, which checks it again on the way to encryption.
+const passedDocuments = new WeakSet<object>();
 
 function checkOneRecord(record: unknown): void {
   if (hasAudio(record)) checkRecording(record);
@@ -42,9 +45,11 @@ function checkRecordShape(record: unknown, seen: Set<string>): StoredRecord {
  * Checks a version-2 vault document, in this order, stopping at the first failure: the frame ("Invalid Orbo
  * vault"), the recording bookmarks ("Invalid recording bookmarks"), every recording's facet (the recording
  * checks), every record's common fields and unique id ("Invalid record") and its type's schema ("Invalid
- * record: " and up to three issues), every body ("Invalid body"). Records that pass are frozen.
+ * record: " and up to three issues), every body ("Invalid body"). A document that passes is frozen, records
+ * and all: change a copy.
  */
 export function validateVaultDocument(value: unknown): VaultDocument {
+  if (isBag(value) && passedDocuments.has(value)) return value as unknown as VaultDocument;
   if (
     !isBag(value) ||
     value['version'] !== DOCUMENT_VERSION ||
@@ -88,6 +93,7 @@ export function validateVaultDocument(value: unknown): VaultDocument {
   }
 
   for (const record of fresh) passed.add(deepFreeze(record as object));
+  passedDocuments.add(deepFreeze(value));
   return value as unknown as VaultDocument;
 }
 
