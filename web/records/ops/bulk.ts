@@ -46,8 +46,11 @@ function isControl(code: number): boolean {
 
 /** The bulk label for the toast: no control characters, at most 40 characters. */
 export function bulkLabel(label: string): string {
-  const clean = [...label].filter((character) => !isControl(character.charCodeAt(0))).join('');
-  return clean.length > MAX_LABEL ? `${clean.slice(0, MAX_LABEL - 1)}…` : clean;
+  // By code points, so a cut never splits a character in two.
+  const characters = [...label].filter((character) => !isControl(character.charCodeAt(0)));
+  return characters.length > MAX_LABEL
+    ? `${characters.slice(0, MAX_LABEL - 1).join('')}…`
+    : characters.join('');
 }
 
 function runBulk(context: OpContext, args: OpArgs, online: boolean): StepResult {
