@@ -147,3 +147,54 @@ export type { FeatureTimelines } from './features/definitions';
 export * from './dates';
 export * from './prefs';
 export * from './ops-slot';
+
+// Write pipeline (the pipeline itself is a chunk loaded on the first write; these are its always-loaded parts)
+export { dispatch, dispatchMany, undo, redo, setPipelineLoader } from './pipeline/facade';
+export {
+  actionsSettled,
+  connectPipeline,
+  connectReloadGuard,
+  flushAll,
+  hasCodeFailedToLoad,
+  liveActionCount,
+  objectToReload,
+  onFlush,
+  reserveAction,
+  stackVersion,
+  undoStack,
+  writeLifecycle,
+} from './pipeline/wiring';
+export { currentBackend, onBackendChange, requireBackend, setBackend } from './pipeline/backend-slot';
+export {
+  BACKEND_NOT_READY,
+  COULD_NOT_SAVE,
+  CROSS_DEVICE_UNAVAILABLE,
+  commitBatchOf,
+  VAULT_LOCKED,
+} from './pipeline/backend';
+export type {
+  BackendStatus,
+  CommitBatch,
+  CrossDeviceContext,
+  Observable,
+  PipelineBackend,
+  SubmissionOutcome,
+} from './pipeline/backend';
+export { withIds } from './pipeline/with-ids';
+export { UNDO_LIMIT, UndoStack } from './pipeline/undo-stack';
+export { RELOAD_CHECK_MS } from './pipeline/reload-guard';
+export type { ReloadObjection, ReloadPorts } from './pipeline/reload-guard';
+export type { ActionTicket, TicketOutcome, TicketState } from './pipeline/action-tickets';
+export type { Flusher } from './pipeline/flush-registry';
+export type {
+  BulkStep,
+  DispatchOptions,
+  NavigationPort,
+  PipelinePorts,
+  ToastPort,
+  ToastRequest,
+  ViewPort,
+} from './pipeline/ports';
+
+// Links, mentions, backlinks and activity
+export * from './links';

@@ -1,18 +1,9 @@
 import { dateText } from '../dates/texts';
 import { daysBetween, instantOf, weekdayOf } from '../dates/days';
 import { SHORT_WEEKDAYS } from '../dates/names';
+import type { ActivityEntry } from '../ops/types';
 
 // What happened to a record, as the Activity section shows it.
-
-/** One stored activity entry (the vault keeps them with every transaction). */
-export interface ActivityEntry {
-  readonly verb: string;
-  readonly subject: string;
-  readonly text: string;
-  readonly tx: string;
-  readonly at: string;
-  readonly actor: string;
-}
 
 /** An entry as shown: runs of one agent's entries fold into the newest, counting the rest in `more`. */
 export interface ActivityLine {

@@ -37,7 +37,9 @@ export interface BacklinksOptions {
 }
 
 const WIKI_TYPES: ReadonlySet<string> = new Set(['topic', 'person', 'org', 'place', 'project']);
-const SECTION_OF: ReadonlyMap<string, string> = new Map(RELATIONS.map((relation) => [relation.key, relation.section]));
+const SECTION_OF: ReadonlyMap<string, string> = new Map(
+  RELATIONS.map((relation) => [relation.key, relation.section]),
+);
 
 function groupOf(record: StoredRecord): BacklinkGroup {
   if (hasFacet(record, 'body') || record.type === 'note') return 'notes';
@@ -48,7 +50,11 @@ function groupOf(record: StoredRecord): BacklinkGroup {
 }
 
 function dateOf(record: StoredRecord): string {
-  const noteDate = isItem(record) ? record.body?.date : record.type === 'note' ? record.date : undefined;
+  const noteDate = isItem(record)
+    ? record.body?.date
+    : record.type === 'note'
+      ? record.date
+      : undefined;
   if (typeof noteDate === 'string' && noteDate) return noteDate;
   return (record.updated ?? '').slice(0, 10);
 }
@@ -86,7 +92,9 @@ export function backlinks(
     inbound.filter((link) => SECTION_OF.get(link.rel) !== 'linked').map((link) => link.from),
   );
   const boundFolder =
-    options.boundFolder === undefined ? boundFolderOf(state, record.id) : (options.boundFolder ?? undefined);
+    options.boundFolder === undefined
+      ? boundFolderOf(state, record.id)
+      : (options.boundFolder ?? undefined);
 
   const groups = emptyGroups();
   let mentions = 0;
@@ -95,11 +103,17 @@ export function backlinks(
     if (!source || shownElsewhere.has(from)) continue;
     const group = groupOf(source);
     if (boundFolder && group === 'notes' && folderOf(source) === boundFolder) continue;
-    groups[group].push({ from, date: dateOf(source), snippet: snippetOf(textOf(source, state), keys) });
+    groups[group].push({
+      from,
+      date: dateOf(source),
+      snippet: snippetOf(textOf(source, state), keys),
+    });
     mentions += 1;
   }
   for (const list of Object.values(groups))
-    list.sort((a, b) => (a.date !== b.date ? (a.date < b.date ? 1 : -1) : a.from < b.from ? -1 : 1));
+    list.sort((a, b) =>
+      a.date !== b.date ? (a.date < b.date ? 1 : -1) : a.from < b.from ? -1 : 1,
+    );
 
   const linkedFrom = inbound
     .filter((link) => SECTION_OF.get(link.rel) === 'linked')

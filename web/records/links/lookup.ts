@@ -31,7 +31,11 @@ export function isTitled(record: StoredRecord): boolean {
 }
 
 export function titleOf(record: StoredRecord): string {
-  return hasFacet(record, 'body') ? noteTitle(record) : typeof record.title === 'string' ? record.title : '';
+  return hasFacet(record, 'body')
+    ? noteTitle(record)
+    : typeof record.title === 'string'
+      ? record.title
+      : '';
 }
 
 /** The lookup tables of a state; built once per record map. */
@@ -100,9 +104,17 @@ export function keysOf(record: StoredRecord, state: WorkspaceState): string[] {
       }
     }
   }
-  if ((record.type === 'person' || record.type === 'org') && typeof record.handle === 'string' && record.handle)
+  if (
+    (record.type === 'person' || record.type === 'org') &&
+    typeof record.handle === 'string' &&
+    record.handle
+  )
     keys.push(`person:${record.handle.toLowerCase()}`);
-  if ((record.type === 'place' || record.type === 'project') && typeof record.tag === 'string' && record.tag)
+  if (
+    (record.type === 'place' || record.type === 'project') &&
+    typeof record.tag === 'string' &&
+    record.tag
+  )
     keys.push(`tag:${record.tag.toLowerCase()}`);
   const number = invoiceNumberOf(record);
   if (number) keys.push(`invoice:${number}`);

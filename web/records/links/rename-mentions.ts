@@ -12,12 +12,18 @@ export function renameMentions(
 ): string {
   const sigil = kind === 'mention' ? '@' : '#';
   const old = oldValue.toLowerCase();
-  const tokens = scanLinks(text).filter((token) => token.kind === kind && token.target.toLowerCase() === old);
+  const tokens = scanLinks(text).filter(
+    (token) => token.kind === kind && token.target.toLowerCase() === old,
+  );
   let out = text;
   for (let i = tokens.length - 1; i >= 0; i--) {
     const token = tokens[i];
     if (!token) continue;
-    out = out.slice(0, token.start) + sigil + newValue + out.slice(token.start + 1 + token.target.length);
+    out =
+      out.slice(0, token.start) +
+      sigil +
+      newValue +
+      out.slice(token.start + 1 + token.target.length);
   }
   return out;
 }

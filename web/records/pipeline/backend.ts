@@ -5,7 +5,11 @@ import type { ActivityEntry, OpCall, TransactionResult } from '../ops/types';
 // What the pipeline needs of the open vault. The local vault store implements it; tests use the in-memory one.
 
 export type SubmissionOutcome =
-  | { readonly status: 'applied'; readonly state: WorkspaceState; readonly result: TransactionResult }
+  | {
+      readonly status: 'applied';
+      readonly state: WorkspaceState;
+      readonly result: TransactionResult;
+    }
   | { readonly status: 'rejected'; readonly error: OpError };
 
 export interface BackendStatus {
@@ -52,7 +56,11 @@ export const CROSS_DEVICE_UNAVAILABLE = 'Cross-device operations are unavailable
 export const COULD_NOT_SAVE = 'Could not save';
 
 /** The batch of a transaction's net changes; null when there is nothing to write. */
-export function commitBatchOf(result: TransactionResult, rev: number, previousWrites: number): CommitBatch | null {
+export function commitBatchOf(
+  result: TransactionResult,
+  rev: number,
+  previousWrites: number,
+): CommitBatch | null {
   const put: StoredRecord[] = [];
   const del: string[] = [];
   const bodies: [string, string][] = [];
@@ -65,7 +73,18 @@ export function commitBatchOf(result: TransactionResult, rev: number, previousWr
     else bodies.push([change.id, change.after]);
   }
   const empty =
-    put.length === 0 && del.length === 0 && bodies.length === 0 && delBodies.length === 0 && result.activity.length === 0;
+    put.length === 0 &&
+    del.length === 0 &&
+    bodies.length === 0 &&
+    delBodies.length === 0 &&
+    result.activity.length === 0;
   if (empty) return null;
-  return { put, del, bodies, delBodies, activity: result.activity, meta: { rev, writes: previousWrites + 1 } };
+  return {
+    put,
+    del,
+    bodies,
+    delBodies,
+    activity: result.activity,
+    meta: { rev, writes: previousWrites + 1 },
+  };
 }

@@ -21,8 +21,16 @@ export interface PipelineDeps extends PipelinePorts {
 }
 
 export interface Pipeline {
-  dispatch(op: string, args?: unknown, options?: DispatchOptions): Promise<TransactionResult | null>;
-  dispatchMany(steps: readonly BulkStep[], label: string, options?: DispatchOptions): Promise<TransactionResult | null>;
+  dispatch(
+    op: string,
+    args?: unknown,
+    options?: DispatchOptions,
+  ): Promise<TransactionResult | null>;
+  dispatchMany(
+    steps: readonly BulkStep[],
+    label: string,
+    options?: DispatchOptions,
+  ): Promise<TransactionResult | null>;
   undo(txId?: string): Promise<void>;
   redo(): Promise<void>;
 }
@@ -54,7 +62,11 @@ export function createPipeline(deps: PipelineDeps): Pipeline {
     else deps.toasts.show({ text: error.message, tone: 'error' });
   }
 
-  async function submit(op: string, args: unknown, options: DispatchOptions): Promise<Applied | null> {
+  async function submit(
+    op: string,
+    args: unknown,
+    options: DispatchOptions,
+  ): Promise<Applied | null> {
     try {
       const ops = await deps.ops();
       const definition = ops.opDef(op);
@@ -62,10 +74,18 @@ export function createPipeline(deps: PipelineDeps): Pipeline {
       const backend = deps.backend();
       // Arguments that are not an object go through untouched, so the engine refuses them with its own message.
       const completed =
-        args === undefined || isArgsObject(args) ? withIds(op, definition.ids, args ?? {}, deps.newKey) : args;
+        args === undefined || isArgsObject(args)
+          ? withIds(op, definition.ids, args ?? {}, deps.newKey)
+          : args;
       if (definition.mode === 'online' && !backend.status.get().online)
         throw new OpError('needs-connection', NEEDS_CONNECTION);
-      const call: OpCall = { opId: deps.newKey(), op, args: completed, at: deps.now(), actor: actorFor(options) };
+      const call: OpCall = {
+        opId: deps.newKey(),
+        op,
+        args: completed,
+        at: deps.now(),
+        actor: actorFor(options),
+      };
       const outcome = await backend.submit(call);
       if (outcome.status === 'rejected') throw outcome.error;
       if (outcome.state !== deps.view.current()) deps.view.publish(outcome.state);
@@ -90,7 +110,11 @@ export function createPipeline(deps: PipelineDeps): Pipeline {
     }
   }
 
-  async function dispatch(op: string, args?: unknown, options: DispatchOptions = {}): Promise<TransactionResult | null> {
+  async function dispatch(
+    op: string,
+    args?: unknown,
+    options: DispatchOptions = {},
+  ): Promise<TransactionResult | null> {
     return (await submit(op, args, options))?.result ?? null;
   }
 

@@ -10,7 +10,10 @@ import { MemoryBackend } from './testing/memory-backend';
 import { connectPipeline, hasCodeFailedToLoad, undoStack, writeLifecycle } from './wiring';
 
 const toasts: ToastRequest[] = [];
-connectPipeline({ toasts: { show: (toast) => toasts.push(toast) }, now: () => '2026-11-02T10:00:00' });
+connectPipeline({
+  toasts: { show: (toast) => toasts.push(toast) },
+  now: () => '2026-11-02T10:00:00',
+});
 
 afterEach(() => {
   toasts.length = 0;
@@ -58,9 +61,13 @@ describe('the pipeline facade', () => {
   });
 
   it('reports a pipeline that cannot load once, and marks that code failed to load', async () => {
-    setPipelineLoader(() => Promise.reject(new Error('Failed to fetch dynamically imported module')));
+    setPipelineLoader(() =>
+      Promise.reject(new Error('Failed to fetch dynamically imported module')),
+    );
     const errors: unknown[] = [];
-    expect(await dispatch('item.rename', {}, { onError: (error) => errors.push(error.message) })).toBeNull();
+    expect(
+      await dispatch('item.rename', {}, { onError: (error) => errors.push(error.message) }),
+    ).toBeNull();
     expect(errors).toEqual(['Could not save']);
     expect(await dispatch('item.rename', {})).toBeNull();
     expect(toasts).toEqual([{ text: 'Could not save', tone: 'error' }]);

@@ -32,7 +32,9 @@ describe('FlushRegistry', () => {
   });
 });
 
-function fakeBackend(channel: string | null): PipelineBackend & { status: { get(): BackendStatus } } {
+function fakeBackend(
+  channel: string | null,
+): PipelineBackend & { status: { get(): BackendStatus } } {
   let status: BackendStatus = { online: true, pending: 0, locked: false, channel };
   return {
     submit: () => Promise.reject(new Error('unused')),
@@ -62,11 +64,13 @@ describe('ActionTickets', () => {
     expect(tickets.liveCount).toBe(0);
   });
 
-  it.each([
-    ['another backend', (b: PipelineBackend) => ({ ...b }), () => true],
+  type Later = (backend: PipelineBackend) => PipelineBackend | null;
+  const cases: [string, Later, () => boolean][] = [
+    ['another backend', (b) => ({ ...b }), () => true],
     ['no backend', () => null, () => true],
-    ['the action no longer allowed', (b: PipelineBackend) => b, () => false],
-  ])('refuses after %s without running the work', async (_name, later, allows) => {
+    ['the action no longer allowed', (b) => b, () => false],
+  ];
+  it.each(cases)('refuses after %s without running the work', async (_name, later, allows) => {
     const backend = fakeBackend('c1');
     let current: PipelineBackend | null = backend;
     const tickets = new ActionTickets({ backend: () => current });
@@ -118,12 +122,16 @@ describe('WriteLifecycle', () => {
     release();
     await running;
     expect(lifecycle.reloadSafe).toBe(true);
-    await expect(lifecycle.run(() => Promise.reject(new Error('no chunk')))).rejects.toThrow('no chunk');
+    await expect(lifecycle.run(() => Promise.reject(new Error('no chunk')))).rejects.toThrow(
+      'no chunk',
+    );
     expect(lifecycle.reloadSafe).toBe(true);
   });
 });
 
-function reloadPorts(answer: () => boolean): ReloadPorts & { reloads: number; tick(): void; remembered: boolean } {
+function reloadPorts(
+  answer: () => boolean,
+): ReloadPorts & { reloads: number; tick(): void; remembered: boolean } {
   let callback: (() => void) | null = null;
   const ports = {
     reloads: 0,

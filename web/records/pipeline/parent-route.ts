@@ -17,7 +17,11 @@ export function parentRoute(record: StoredRecord, state: WorkspaceState): string
     if (parent) return routeOf(parent, state);
     return record.tree === 'wiki' ? '#/wiki' : '#/notes';
   }
-  const folderId = isPage(record) ? record.folder : isItem(record) ? record.body?.folder : undefined;
+  const folderId = isPage(record)
+    ? record.folder
+    : isItem(record)
+      ? record.body?.folder
+      : undefined;
   const folder = existing(state, folderId, 'folder');
   if (folder) return routeOf(folder, state);
   if (record.type === 'person' || record.type === 'org') return '#/people';

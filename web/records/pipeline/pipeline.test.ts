@@ -27,7 +27,9 @@ const TEST_OPS: OpDefinition[] = [
       const record = ctx.must(String(args.id));
       ctx.patch(record.id, { task: { ...taskOf(record), status: 'done', done: ctx.now } });
       ctx.log('done', record.id, `Completed ${String(record.title)}`);
-      return { toast: { text: `Done · ${String(record.title)}`, undo: true, name: String(record.title) } };
+      return {
+        toast: { text: `Done · ${String(record.title)}`, undo: true, name: String(record.title) },
+      };
     },
   },
   {
@@ -89,12 +91,17 @@ describe('dispatch', () => {
     expect(h.view()).toBe(h.backend.current);
     expect(h.view().recs.get('todo:t1')?.updatedBy).toBe('tamsel@desk');
     expect(h.stack.undoIds).toEqual([result?.txId]);
-    expect(h.toasts).toEqual([{ text: 'Done · Call Ana', tone: 'info', undo: result?.txId, name: 'Call Ana' }]);
+    expect(h.toasts).toEqual([
+      { text: 'Done · Call Ana', tone: 'info', undo: result?.txId, name: 'Call Ana' },
+    ]);
   });
 
   it('acts as the owner on `mac` when no device name is set, and fills ids the definition asks for', async () => {
     const h = pipelineHarness(world());
-    const result = await h.pipeline.dispatch('item.create', { title: 'Fresh', facets: { task: { status: 'todo', done: null } } });
+    const result = await h.pipeline.dispatch('item.create', {
+      title: 'Fresh',
+      facets: { task: { status: 'todo', done: null } },
+    });
     const created = result?.changes[0];
     expect(created?.id).toMatch(/^item:[0-9a-z]{26}$/);
     expect(h.view().recs.get(created?.id ?? '')?.createdBy).toBe('tamsel@mac');
@@ -102,7 +109,11 @@ describe('dispatch', () => {
 
   it('as `rule`: no undo entry, no toast, no navigation', async () => {
     const h = pipelineHarness(world());
-    const result = await h.pipeline.dispatch('test.done', { id: 'todo:t1' }, { rule: true, nav: true });
+    const result = await h.pipeline.dispatch(
+      'test.done',
+      { id: 'todo:t1' },
+      { rule: true, nav: true },
+    );
     expect(result?.actor).toEqual({ who: 'rule' });
     expect(h.view().recs.get('todo:t1')?.updatedBy).toBe('rule');
     expect(h.stack.undoIds).toEqual([]);
@@ -135,22 +146,39 @@ describe('dispatch', () => {
 
   it.each([
     ['an unknown operation', 'nope.op', {}, 'Unknown action nope.op', 'invalid'],
-    ['a refusal of the engine', 'item.rename', { id: 'todo:t1', title: '  ' }, "Name can't be empty", 'invalid'],
+    [
+      'a refusal of the engine',
+      'item.rename',
+      { id: 'todo:t1', title: '  ' },
+      "Name can't be empty",
+      'invalid',
+    ],
     ['a missing record', 'item.delete', { id: 'item:gone' }, 'Record not found', 'not-found'],
-    ['arguments that are not an object', 'item.rename', 'text', 'Op arguments must be an object', 'invalid'],
-  ])('%s is shown once as an error toast and changes nothing', async (_name, op, args, message, code) => {
-    const h = pipelineHarness(world());
-    const before = h.view();
-    const errors: unknown[] = [];
-    expect(await h.pipeline.dispatch(op, args)).toBeNull();
-    expect(h.toasts).toEqual([{ text: message, tone: 'error' }]);
-    expect(h.view()).toBe(before);
-    expect(h.backend.current).toBe(before);
-    expect(h.stack.undoIds).toEqual([]);
-    expect(await h.pipeline.dispatch(op, args, { onError: (error) => errors.push(error) })).toBeNull();
-    expect(errors).toEqual([expect.objectContaining({ name: 'OpError', message, code })]);
-    expect(h.toasts).toHaveLength(1);
-  });
+    [
+      'arguments that are not an object',
+      'item.rename',
+      'text',
+      'Op arguments must be an object',
+      'invalid',
+    ],
+  ])(
+    '%s is shown once as an error toast and changes nothing',
+    async (_name, op, args, message, code) => {
+      const h = pipelineHarness(world());
+      const before = h.view();
+      const errors: unknown[] = [];
+      expect(await h.pipeline.dispatch(op, args)).toBeNull();
+      expect(h.toasts).toEqual([{ text: message, tone: 'error' }]);
+      expect(h.view()).toBe(before);
+      expect(h.backend.current).toBe(before);
+      expect(h.stack.undoIds).toEqual([]);
+      expect(
+        await h.pipeline.dispatch(op, args, { onError: (error) => errors.push(error) }),
+      ).toBeNull();
+      expect(errors).toEqual([expect.objectContaining({ name: 'OpError', message, code })]);
+      expect(h.toasts).toHaveLength(1);
+    },
+  );
 
   it('refuses an online operation while offline', async () => {
     const h = pipelineHarness(world());
@@ -203,10 +231,12 @@ describe('dispatchMany', () => {
     expect(h.backend.writes).toBe(1);
     expect(h.stack.undoIds).toEqual([result?.txId]);
     expect(h.toasts).toEqual([{ text: 'Complete 3 todos', tone: 'info', undo: result?.txId }]);
-    for (const id of ['todo:t1', 'todo:t2', 'todo:t3']) expect(taskOf(h.view().recs.get(id)).status).toBe('done');
+    for (const id of ['todo:t1', 'todo:t2', 'todo:t3'])
+      expect(taskOf(h.view().recs.get(id)).status).toBe('done');
 
     await h.pipeline.undo();
-    for (const id of ['todo:t1', 'todo:t2', 'todo:t3']) expect(taskOf(h.view().recs.get(id)).status).toBe('todo');
+    for (const id of ['todo:t1', 'todo:t2', 'todo:t3'])
+      expect(taskOf(h.view().recs.get(id)).status).toBe('todo');
     expect(h.toasts.at(-1)?.text).toBe('Undone: Complete 3 todos');
   });
 
@@ -263,7 +293,11 @@ describe('undo and redo', () => {
     expect(taskOf(h.view().recs.get('todo:t1'))).toMatchObject({ status: 'waiting', done: null });
     expect(h.toasts.at(-1)?.text).toBe('Undone: Done · Call Ana · 1 field changed since; kept');
     const activity = h.backend.document.activity.at(-1);
-    expect(activity).toMatchObject({ verb: 'undid', subject: 'todo:t1', text: 'Undid Done · Call Ana' });
+    expect(activity).toMatchObject({
+      verb: 'undid',
+      subject: 'todo:t1',
+      text: 'Undid Done · Call Ana',
+    });
   });
 
   it('undoing the creation of a todo while its page is open removes it and opens #/todos', async () => {

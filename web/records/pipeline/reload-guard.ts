@@ -58,7 +58,7 @@ export class ReloadGuard {
   async check(): Promise<void> {
     if (this.probing || !this.safe()) return;
     this.probing = true;
-    let answered = false;
+    let answered: boolean;
     try {
       answered = await this.ports.probe();
     } catch {

@@ -5,7 +5,15 @@ import { planMerge, type MergeSource } from './three-way-merge';
 const STAMP = { now: '2026-11-03T08:00:00', who: 'tamsel@desk' };
 
 function item(fields: Record<string, unknown>): StoredRecord {
-  return { id: 'item:a', type: 'item', slug: 'a', title: 'A', updated: '2026-11-01T00:00:00', updatedBy: 'x', ...fields };
+  return {
+    id: 'item:a',
+    type: 'item',
+    slug: 'a',
+    title: 'A',
+    updated: '2026-11-01T00:00:00',
+    updatedBy: 'x',
+    ...fields,
+  };
 }
 
 function source(records: StoredRecord[], bodies: Record<string, string> = {}): MergeSource {
@@ -37,15 +45,23 @@ describe('three-way merge', () => {
   });
 
   it('keeps a field edited since and counts it', () => {
-    const { record, skipped } = undoAgainst(item({ title: 'A' }), item({ title: 'B' }), item({ title: 'C' }));
+    const { record, skipped } = undoAgainst(
+      item({ title: 'A' }),
+      item({ title: 'B' }),
+      item({ title: 'C' }),
+    );
     expect(record).toBeNull();
     expect(skipped).toBe(1);
   });
 
   it('merges facets one level deeper', () => {
     const before = item({ task: { status: 'todo', done: null, day: '2026-11-01' } });
-    const after = item({ task: { status: 'done', done: '2026-11-02T10:00:00', day: '2026-11-01' } });
-    const current = item({ task: { status: 'done', done: '2026-11-02T10:00:00', day: '2026-11-05' } });
+    const after = item({
+      task: { status: 'done', done: '2026-11-02T10:00:00', day: '2026-11-01' },
+    });
+    const current = item({
+      task: { status: 'done', done: '2026-11-02T10:00:00', day: '2026-11-05' },
+    });
     const { record, skipped } = undoAgainst(before, after, current);
     expect(record?.task).toEqual({ status: 'todo', done: null, day: '2026-11-05' });
     expect(skipped).toBe(0);
@@ -60,12 +76,20 @@ describe('three-way merge', () => {
   });
 
   it('removes a key that the other side does not have', () => {
-    const { record } = undoAgainst(item({}), item({ archived: '2026-11-02' }), item({ archived: '2026-11-02' }));
+    const { record } = undoAgainst(
+      item({}),
+      item({ archived: '2026-11-02' }),
+      item({ archived: '2026-11-02' }),
+    );
     expect(record).not.toHaveProperty('archived');
   });
 
   describe('reminders, by key', () => {
-    const r = (key: string, at: string, extra: Record<string, unknown> = {}) => ({ key, at, ...extra });
+    const r = (key: string, at: string, extra: Record<string, unknown> = {}) => ({
+      key,
+      at,
+      ...extra,
+    });
 
     it.each([
       [
@@ -165,7 +189,10 @@ describe('three-way merge', () => {
   it('counts a changed record that is gone now, and a text edited since', () => {
     const plan = planMerge(
       'undo',
-      [rec(item({ title: 'A' }), item({ title: 'B' })), { kind: 'body', id: 'item:b', before: 'x', after: 'y' }],
+      [
+        rec(item({ title: 'A' }), item({ title: 'B' })),
+        { kind: 'body', id: 'item:b', before: 'x', after: 'y' },
+      ],
       source([], { 'item:b': 'z' }),
       STAMP,
     );

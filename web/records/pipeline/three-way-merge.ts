@@ -59,7 +59,9 @@ class Merger {
     for (const key of new Set([...Object.keys(from), ...Object.keys(to)])) {
       if (UNSTAMPED.has(key)) continue;
       if (deepEqual(from[key], to[key])) continue;
-      const value = deeper(key) ? this.field(key, from[key], to[key], current[key]) : this.plain(from[key], to[key], current[key]).value;
+      const value = deeper(key)
+        ? this.field(key, from[key], to[key], current[key])
+        : this.plain(from[key], to[key], current[key]).value;
       if (value === undefined) delete merged[key];
       else merged[key] = value;
     }
@@ -69,13 +71,22 @@ class Merger {
   private field(key: string, from: unknown, to: unknown, current: unknown): unknown {
     if (FACETS_ONE_LEVEL_DEEPER.has(key) && isObject(from) && isObject(to) && isObject(current))
       return this.fields(from, to, current, () => false);
-    if (key === 'reminders' && isListOrAbsent(from) && isListOrAbsent(to) && isListOrAbsent(current))
+    if (
+      key === 'reminders' &&
+      isListOrAbsent(from) &&
+      isListOrAbsent(to) &&
+      isListOrAbsent(current)
+    )
       return this.reminders(from ?? [], to ?? [], current ?? []);
     return this.plain(from, to, current).value;
   }
 
   /** Reminders merge entry by entry, matched by `key`. */
-  private reminders(from: readonly unknown[], to: readonly unknown[], current: readonly unknown[]): unknown {
+  private reminders(
+    from: readonly unknown[],
+    to: readonly unknown[],
+    current: readonly unknown[],
+  ): unknown {
     const fromByKey = byKey(from);
     const toByKey = byKey(to);
     const result = byKey(current);
@@ -162,7 +173,10 @@ export function planMerge(
     }
     const merged = merger.fields(from, to, current, () => true);
     if (!deepEqual(stripStamp(merged), stripStamp(current)))
-      actions.push({ kind: 'put', record: { ...merged, updated: stamp.now, updatedBy: stamp.who } as StoredRecord });
+      actions.push({
+        kind: 'put',
+        record: { ...merged, updated: stamp.now, updatedBy: stamp.who } as StoredRecord,
+      });
   }
   for (const change of changes) {
     if (change.kind !== 'body') continue;

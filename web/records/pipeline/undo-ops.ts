@@ -46,7 +46,10 @@ export function execUndo(ctx: OpContext, args: OpArgs): StepResult {
   const result = journaled(ctx, args);
   const skipped = applyMerge(ctx, result, 'undo');
   const text = result.toast?.text;
-  const subject = result.changes.find((change) => change.kind === 'rec')?.id ?? result.changes[0]?.id ?? SETTINGS_ID;
+  const subject =
+    result.changes.find((change) => change.kind === 'rec')?.id ??
+    result.changes[0]?.id ??
+    SETTINGS_ID;
   ctx.log('undid', subject, `Undid ${text ?? result.op}`);
   return withNav(`${text ? `Undone: ${text}` : 'Undone'}${keptSuffix(skipped)}`, result);
 }

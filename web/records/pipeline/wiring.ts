@@ -46,7 +46,10 @@ export function connectPipeline(next: Partial<PipelinePorts>): void {
 export function documentDeps(): PipelineDeps {
   return {
     toasts: { show: (toast) => ports.toasts.show(toast) },
-    navigation: { current: () => ports.navigation.current(), open: (route) => ports.navigation.open(route) },
+    navigation: {
+      current: () => ports.navigation.current(),
+      open: (route) => ports.navigation.open(route),
+    },
     view: { current: () => ports.view.current(), publish: (state) => ports.view.publish(state) },
     now: () => ports.now(),
     deviceName: () => ports.deviceName(),

@@ -11,7 +11,12 @@ describe('withIds', () => {
     ['note.meeting', ['id'], {}, { id: `note:${KEY}` }],
     ['event.create', ['id'], {}, { id: `event:${KEY}` }],
     ['item.create', ['id'], {}, { id: `item:${KEY}` }],
-    ['page.create', ['id', 'boundFolderId'], { type: 'project' }, { type: 'project', id: `project:${KEY}`, boundFolderId: `folder:${KEY}` }],
+    [
+      'page.create',
+      ['id', 'boundFolderId'],
+      { type: 'project' },
+      { type: 'project', id: `project:${KEY}`, boundFolderId: `folder:${KEY}` },
+    ],
     ['todo.toggle', ['nextId'], { id: 'todo:a' }, { id: 'todo:a', nextId: `todo:${KEY}` }],
     ['voice.start', ['id'], {}, { id: KEY }],
     ['page.create', ['id'], { type: 'Bad Type' }, { type: 'Bad Type', id: KEY }],

@@ -13,11 +13,16 @@ const ID_PREFIX_BY_OP: Readonly<Record<string, string>> = {
 
 const PAGE_TYPE_ARG = /^[a-z]+$/;
 
-function prefixFor(op: string, name: string, args: Readonly<Record<string, unknown>>): string | null {
+function prefixFor(
+  op: string,
+  name: string,
+  args: Readonly<Record<string, unknown>>,
+): string | null {
   if (name === 'nextId') return 'todo';
   if (name === 'boundFolderId') return 'folder';
   if (name !== 'id') return null;
-  if (op === 'page.create') return typeof args.type === 'string' && PAGE_TYPE_ARG.test(args.type) ? args.type : null;
+  if (op === 'page.create')
+    return typeof args.type === 'string' && PAGE_TYPE_ARG.test(args.type) ? args.type : null;
   return ID_PREFIX_BY_OP[op] ?? null;
 }
 

@@ -6,7 +6,12 @@ import type { Actor, OpCall, TransactionResult } from '../../ops/types';
 import { buildState } from '../../state/state';
 import { baselineRecords } from '../../types/baseline';
 import { defineUndoOps } from '../undo-ops';
-import { CROSS_DEVICE_UNAVAILABLE, type PipelineBackend, type SubmissionOutcome, VAULT_LOCKED } from '../backend';
+import {
+  CROSS_DEVICE_UNAVAILABLE,
+  type PipelineBackend,
+  type SubmissionOutcome,
+  VAULT_LOCKED,
+} from '../backend';
 
 // What every backend of the pipeline must do, as tests any backend can run: the in-memory one here, and the
 // local vault store with its own harness.
@@ -58,12 +63,18 @@ function call(op: string, args: Record<string, unknown>, at = '2026-11-02T10:00:
 }
 
 function applied(outcome: SubmissionOutcome): { state: WorkspaceState; result: TransactionResult } {
-  if (outcome.status !== 'applied') throw new Error(`expected applied, got ${outcome.error.message}`);
+  if (outcome.status !== 'applied')
+    throw new Error(`expected applied, got ${outcome.error.message}`);
   return outcome;
 }
 
 const createNote = (key: string, title: string, body = `# ${title}\n`) =>
-  call('item.create', { id: `item:${key}`, title, facets: { body: { folder: 'folder:notes-inbox' } }, body });
+  call('item.create', {
+    id: `item:${key}`,
+    title,
+    facets: { body: { folder: 'folder:notes-inbox' } },
+    body,
+  });
 
 /** Registers the contract tests for the backend made by `make`. */
 export function backendContract(name: string, make: MakeBackend): void {
@@ -98,14 +109,18 @@ export function backendContract(name: string, make: MakeBackend): void {
 
     it('runs calls one at a time in submission order, each on the state of the one before', async () => {
       const first = harness.backend.submit(createNote('c2', 'First'));
-      const second = harness.backend.submit(call('item.rename', { id: 'item:c2', title: 'Second' }));
+      const second = harness.backend.submit(
+        call('item.rename', { id: 'item:c2', title: 'Second' }),
+      );
       const [a, b] = await Promise.all([first, second]);
       expect(applied(a).state.recs.get('item:c2')?.title).toBe('First');
       expect(applied(b).state.recs.get('item:c2')?.title).toBe('Second');
     });
 
     it('keeps the queue going after a refused call', async () => {
-      const refused = harness.backend.submit(call('item.rename', { id: 'item:missing', title: 'X' }));
+      const refused = harness.backend.submit(
+        call('item.rename', { id: 'item:missing', title: 'X' }),
+      );
       const next = harness.backend.submit(createNote('c3', 'After'));
       expect((await refused).status).toBe('rejected');
       expect(applied(await next).state.recs.has('item:c3')).toBe(true);
@@ -114,7 +129,10 @@ export function backendContract(name: string, make: MakeBackend): void {
     it('refuses what the engine refuses, writing and journaling nothing', async () => {
       const refusal = call('item.rename', { id: 'item:missing', title: 'X' });
       const outcome = await harness.backend.submit(refusal);
-      expect(outcome).toMatchObject({ status: 'rejected', error: { name: 'OpError', code: 'not-found' } });
+      expect(outcome).toMatchObject({
+        status: 'rejected',
+        error: { name: 'OpError', code: 'not-found' },
+      });
       expect(harness.backend.journal(refusal.opId)).toBeUndefined();
       expect(await harness.writes()).toBe(0);
       expect(await harness.backend.init()).toBe(initial);
@@ -141,13 +159,17 @@ export function backendContract(name: string, make: MakeBackend): void {
       expect(harness.backend.journal(failing.opId)).toBeUndefined();
       expect((await harness.stored()).records.has('item:c4')).toBe(false);
       // The next call is stored as if nothing had happened.
-      expect(applied(await harness.backend.submit(createNote('c5', 'Kept'))).state.recs.has('item:c4')).toBe(false);
+      expect(
+        applied(await harness.backend.submit(createNote('c5', 'Kept'))).state.recs.has('item:c4'),
+      ).toBe(false);
     });
 
     it('writes nothing for a call without changes', async () => {
       const made = applied(await harness.backend.submit(createNote('c6', 'Same')));
       const writes = await harness.writes();
-      const same = applied(await harness.backend.submit(call('item.rename', { id: 'item:c6', title: 'Same' })));
+      const same = applied(
+        await harness.backend.submit(call('item.rename', { id: 'item:c6', title: 'Same' })),
+      );
       expect(same.result.changes).toEqual([]);
       expect(same.result.undoable).toBe(false);
       expect(same.state).toBe(made.state);
@@ -158,7 +180,9 @@ export function backendContract(name: string, make: MakeBackend): void {
       const made = applied(await harness.backend.submit(createNote('c7', 'Timed', '# Timed\n')));
       expect(made.result.at).toBe('2026-11-02T10:00:00');
       expect(made.state.recs.get('item:c7')?.createdBy).toBe('tamsel@test');
-      const undone = applied(await harness.backend.submit(call('undo', { txId: made.result.txId })));
+      const undone = applied(
+        await harness.backend.submit(call('undo', { txId: made.result.txId })),
+      );
       expect(undone.state.recs.has('item:c7')).toBe(false);
     });
 
@@ -176,7 +200,10 @@ export function backendContract(name: string, make: MakeBackend): void {
       expect(harness.backend.status.get().locked).toBe(true);
       expect(harness.backend.journal(made.result.txId)).toBeUndefined();
       const outcome = await harness.backend.submit(createNote('c10', 'After lock'));
-      expect(outcome).toMatchObject({ status: 'rejected', error: { code: 'locked', message: VAULT_LOCKED } });
+      expect(outcome).toMatchObject({
+        status: 'rejected',
+        error: { code: 'locked', message: VAULT_LOCKED },
+      });
     });
 
     it('reports calls in flight in its status', async () => {

@@ -60,7 +60,12 @@ describe('MemoryBackend', () => {
       actor: { who: 'tamsel', device: 'desk' },
     });
     expect(backend.document.activity).toEqual([
-      expect.objectContaining({ verb: 'created', subject: 'todo:a1', actor: 'tamsel@desk', tx: 'tx-activity-0001' }),
+      expect.objectContaining({
+        verb: 'created',
+        subject: 'todo:a1',
+        actor: 'tamsel@desk',
+        tx: 'tx-activity-0001',
+      }),
     ]);
     expect(backend.document.meta).toEqual({ rev: 1, writes: 1 });
   });

@@ -55,7 +55,12 @@ class Status implements Observable<BackendStatus> {
 }
 
 function documentOf(state: WorkspaceState): MemoryDocument {
-  return { records: state.recs, bodies: state.bodies, activity: [], meta: { rev: state.rev, writes: 0 } };
+  return {
+    records: state.recs,
+    bodies: state.bodies,
+    activity: [],
+    meta: { rev: state.rev, writes: 0 },
+  };
 }
 
 /** The document after a batch; the given one is left untouched. */
@@ -91,7 +96,12 @@ export class MemoryBackend implements PipelineBackend {
     this.options = options;
     this.state = options.state;
     this.stored = documentOf(options.state);
-    this.statusValue = new Status({ online: true, pending: 0, locked: false, channel: options.channel ?? 'memory' });
+    this.statusValue = new Status({
+      online: true,
+      pending: 0,
+      locked: false,
+      channel: options.channel ?? 'memory',
+    });
   }
 
   get status(): Observable<BackendStatus> {
@@ -129,10 +139,14 @@ export class MemoryBackend implements PipelineBackend {
     return run.finally(() => this.statusValue.set({ pending: this.statusValue.get().pending - 1 }));
   }
 
-  private async run(call: OpCall, crossDevice: CrossDeviceContext | undefined): Promise<SubmissionOutcome> {
+  private async run(
+    call: OpCall,
+    crossDevice: CrossDeviceContext | undefined,
+  ): Promise<SubmissionOutcome> {
     try {
       if (this.locked) return { status: 'rejected', error: new OpError('locked', VAULT_LOCKED) };
-      if (crossDevice) return { status: 'rejected', error: new OpError('forbidden', CROSS_DEVICE_UNAVAILABLE) };
+      if (crossDevice)
+        return { status: 'rejected', error: new OpError('forbidden', CROSS_DEVICE_UNAVAILABLE) };
       const exec = this.options.execOp ?? engineExecOp;
       const { state, result } = exec(this.state, call, {
         now: call.at,
