@@ -124,7 +124,11 @@ class GtkWebkitWindow final : public Window {
   Owned<WebKitUserContentManager> content_;
   GtkWindow* window_ = nullptr;    // owned by GTK's list of toplevels until destroyed
   WebKitWebView* view_ = nullptr;  // owned by window_
-  guint pressed_button_ = 0;       // of the last press on the page, to start moves with
+  // The last press on the page: moves and resizes start from where it happened, so that the
+  // window keeps the pointer where it was pressed even when the page asked a moment later.
+  guint pressed_button_ = 0;
+  gint press_root_x_ = 0;
+  gint press_root_y_ = 0;
   guint32 press_time_ = GDK_CURRENT_TIME;
   bool web_process_alive_ = true;
 };
@@ -308,9 +312,8 @@ std::optional<GtkWebkitWindow::HeldButton> GtkWebkitWindow::held_button() const 
       return entry.first == button && (state & entry.second) != 0;
     });
   };
-  // The press that led the page to ask carries the time the window system wants to see.
   if (pressed_button_ != 0 && held(pressed_button_)) {
-    return HeldButton{pressed_button_, x, y, press_time_};
+    return HeldButton{pressed_button_, press_root_x_, press_root_y_, press_time_};
   }
   for (const auto& [button, mask] : kMasks) {
     if ((state & mask) != 0) return HeldButton{button, x, y, GDK_CURRENT_TIME};
@@ -462,6 +465,8 @@ void GtkWebkitWindow::on_web_process_terminated(WebKitWebView*,
 gboolean GtkWebkitWindow::on_button_press(GtkWidget*, GdkEventButton* event, gpointer self) {
   auto& window = *static_cast<GtkWebkitWindow*>(self);
   window.pressed_button_ = event->button;
+  window.press_root_x_ = static_cast<gint>(event->x_root);
+  window.press_root_y_ = static_cast<gint>(event->y_root);
   window.press_time_ = event->time;
   return GDK_EVENT_PROPAGATE;
 }

@@ -63,6 +63,17 @@ void Desktop::click(const std::string& window, int x, int y) const {
        "1"});
 }
 
+void Desktop::press(const std::string& window, int x, int y) const {
+  run({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
+       "mousedown", "1"});
+}
+
+void Desktop::move_pointer(int x, int y) const {
+  run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+}
+
+void Desktop::release() const { run({"xdotool", "mouseup", "1"}); }
+
 void Desktop::type(const std::string& text) const { run({"xdotool", "type", "--", text}); }
 
 void Desktop::screenshot(const std::string& path) const {

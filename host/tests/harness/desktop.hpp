@@ -30,6 +30,11 @@ class Desktop {
 
   // A left click at a point given relative to the window.
   void click(const std::string& window, int x, int y) const;
+  // The left button held down at a point of the window, the pointer moved to a point of the
+  // screen, the button let go: the pieces of a drag.
+  void press(const std::string& window, int x, int y) const;
+  void move_pointer(int x, int y) const;
+  void release() const;
   void type(const std::string& text) const;
   void screenshot(const std::string& path) const;
 
