@@ -1,5 +1,13 @@
 // The operation module is a chunk of its own, loaded on the first write so the first screen does not wait for it.
 // The entry module registers how to load it; this file holds only that loader and must never import the chunk.
+// Features keep their operations in modules of their own that call `defineOp`; the loader imports those beside the
+// engine, so the registry is complete when the promise settles:
+//
+//   setOps(async () => {
+//     const ops = await import('../records/ops');
+//     await Promise.all([import('../todos/ops'), import('../notes/ops')]);
+//     return ops;
+//   });
 
 export type OpsModule = typeof import('./ops/index');
 export type OpsLoader = () => Promise<OpsModule>;

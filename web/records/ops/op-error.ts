@@ -21,8 +21,9 @@ export interface OpErrorDetails {
 export class OpError extends Error {
   override readonly name = 'OpError';
   readonly code: OpErrorCode;
-  readonly field?: string;
-  readonly hint?: string;
+  // Declared only: an error without a field or hint carries no such keys at all.
+  declare readonly field?: string;
+  declare readonly hint?: string;
 
   constructor(code: OpErrorCode, message: string, details: OpErrorDetails = {}) {
     super(message);
