@@ -1,5 +1,10 @@
 import { backendContract } from '../../records/pipeline/testing/backend-contract';
-import { createTestVault, documentOfState, openTestWindow, storedDocument } from '../testing/stores';
+import {
+  createTestVault,
+  documentOfState,
+  openTestWindow,
+  storedDocument,
+} from '../testing/stores';
 
 backendContract('local vault store', async (initial) => {
   const vault = await createTestVault(documentOfState(initial));

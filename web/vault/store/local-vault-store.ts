@@ -120,6 +120,8 @@ export interface MediaAuthority {
 
 export interface LocalVaultBackend extends PipelineBackend {
   readonly kind: 'local';
+  /** Registers the store as the storage authority and gives the state of the vault. */
+  init(): WorkspaceState;
   loadBody(id: string): string;
   /** The last 10 entries about a record, newest first. */
   activity(id: string): unknown[];
