@@ -51,3 +51,87 @@ export {
   type AudioEnvelope,
 } from './crypto/audio-envelope';
 export * as vaultMessages from './crypto/messages';
+
+// The local database: one IndexedDB database with one key-value store, and compare-and-swap writes.
+export {
+  AUDIO_INDEX_KEY,
+  CHUNK_PREFIX,
+  CURRENT_KEY,
+  DATABASE_NAME,
+  DATABASE_VERSION,
+  DEVICE_ACCESS_KEY,
+  LEGACY_KEY,
+  VAULT_STORE,
+} from './database/layout';
+export { openVaultDatabase } from './database/open-database';
+export { VaultDatabase, type AudioWrite } from './database/vault-database';
+export * as databaseMessages from './database/messages';
+
+// The vault document and its checks.
+export {
+  DOCUMENT_VERSION,
+  freshVaultDocument,
+  MAX_BODY_LENGTH,
+  MAX_RECORDS,
+  SCHEMA_VERSION,
+  type LegacyDocument,
+  type LegacyItem,
+  type VaultDocument,
+  type VaultMeta,
+} from './document/vault-document';
+export { documentState, validateVaultDocument } from './document/validate-document';
+export { convertLegacyDocument, validateLegacyDocument } from './document/legacy';
+export {
+  currentDocument,
+  validateStoredDocument,
+  type StoredDocument,
+} from './document/stored-document';
+export { BOOKMARKS_PREF, isBookmarkList, MAX_BOOKMARKS } from './document/bookmarks';
+export { checkRecording, EXCERPTS_FIELD, hasAudio } from './document/recording-checks';
+export * as documentMessages from './document/messages';
+
+// Encrypted audio.
+export {
+  AUDIO_LIMIT_BYTES,
+  MAX_AUDIO_CHUNKS,
+  MAX_CHUNK_BYTES,
+  validateAudioIndex,
+  type AudioEntry,
+  type AudioIndex,
+} from './audio/audio-index';
+export {
+  AudioStore,
+  type AudioPart,
+  type AudioStoreOptions,
+  type WriteCheck,
+} from './audio/audio-store';
+export { audioRekeying, checkAudioSnapshot, reencryptAudioSnapshot } from './audio/audio-backup';
+export {
+  LOW_AUDIO_SPACE,
+  measureAudioCapacity,
+  readStorageEstimate,
+  type AudioCapacity,
+  type StorageEstimateReading,
+} from './audio/capacity';
+export * as audioMessages from './audio/messages';
+
+// The local vault store: the backend of the write pipeline and the media authority.
+export {
+  LocalVaultStore,
+  type ExecOp,
+  type LoadedVault,
+  type LocalVaultBackend,
+  type LocalVaultStoreOptions,
+  type MediaAuthority,
+  type MediaFacade,
+  type VaultStoreStorage,
+} from './store/local-vault-store';
+export type { ChangeSet } from './store/change-set';
+export {
+  currentStorageAuthority,
+  onStorageAuthorityChange,
+  registerStorageAuthority,
+  unregisterStorageAuthority,
+  type StorageAuthority,
+} from './store/storage-authority';
+export * as storeMessages from './store/messages';
