@@ -234,6 +234,48 @@ describe('running a call', () => {
   });
 });
 
+describe('further ids inside one run', () => {
+  const aliased = (id: string, extra: Record<string, unknown> = {}) => ({
+    ...common(id, 'item', id.slice(5), 'Aliased'),
+    task: { status: 'todo', done: null },
+    ...extra,
+  });
+
+  test('a record created earlier in the run is found under its further id', () => {
+    const { state } = run(base, 'test.sequence', {
+      calls: [
+        { op: 'test.make', args: { record: aliased('todo:new', { ids: ['todo:was'] }) } },
+        { op: 'test.touch', args: { id: 'todo:was', fields: { title: 'Found' } } },
+      ],
+    });
+    expect(recordById(state, 'todo:new')?.title).toBe('Found');
+    expect(recordById(state, 'todo:was')).toBeUndefined();
+  });
+
+  test.each([
+    ['removed', { op: 'test.drop', args: { id: 'item:n1' } }],
+    [
+      'stripped of its further ids',
+      { op: 'test.touch', args: { id: 'item:n1', fields: { ids: undefined } } },
+    ],
+  ])('an id freed by a record %s earlier in the run may be created', (_, free) => {
+    const { state } = run(base, 'test.sequence', {
+      calls: [free, { op: 'test.make', args: { record: aliased('note:old-n1') } }],
+    });
+    expect(recordById(state, 'note:old-n1')?.title).toBe('Aliased');
+  });
+
+  test('an id still listed by a record the run changed stays taken', () => {
+    const error = refusal(base, 'test.sequence', {
+      calls: [
+        { op: 'test.touch', args: { id: 'item:n1', fields: { title: 'Renamed' } } },
+        { op: 'test.make', args: { record: aliased('note:old-n1') } },
+      ],
+    });
+    expect(error.message).toBe('note:old-n1 already exists');
+  });
+});
+
 describe('refusals', () => {
   test.each(OP_ERROR_CODES.map((code) => [code]))(
     'an OpError with code %s passes through with its field and hint, and nothing changes',

@@ -32,7 +32,7 @@ function isItemFacet(facet: unknown): facet is ItemFacet {
 export function mustItem(ctx: OpContext, args: OpArgs): StoredRecord {
   const record = ctx.must(stringArg(args, 'id') ?? '');
   if (record.type !== 'item') {
-    throw invalid(`${displayTitle(record, ctx.state, ctx.today)} isn't a todo, event or note`);
+    throw invalid(`${titleOf(ctx, record)} isn't a todo, event or note`);
   }
   return record;
 }
@@ -43,8 +43,15 @@ function titleArg(args: OpArgs): string {
   return title;
 }
 
+/** The display title; the working state is only built when the record has no title of its own. */
+function titleOf(ctx: OpContext, record: StoredRecord): string {
+  return typeof record.title === 'string' && record.title
+    ? record.title
+    : displayTitle(record, ctx.state, ctx.today);
+}
+
 function deleted(ctx: OpContext, record: StoredRecord): StepResult {
-  const title = displayTitle(record, ctx.state, ctx.today);
+  const title = titleOf(ctx, record);
   ctx.remove(record.id);
   ctx.log('deleted', record.id, `Deleted ${title}`);
   return { toast: { text: `Deleted ${title}`, undo: true, name: title } };

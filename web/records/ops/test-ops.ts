@@ -1,5 +1,6 @@
 import type { StoredRecord } from '../model/record';
 import { isPlainObject } from './args';
+import { runNested } from './exec';
 import { defineOp } from './registry';
 import type { OpArgs, StepResult } from './types';
 
@@ -142,5 +143,23 @@ defineOp({
     for (const edit of edits) {
       if (isPlainObject(edit)) ctx.patch(String(edit.id), fieldsOf(edit));
     }
+  },
+});
+
+/** Runs { calls: [{ op, args }] } one after another inside one transaction. */
+defineOp({
+  name: 'test.sequence',
+  label: 'Sequence',
+  mode: 'offline',
+  undoable: true,
+  roles,
+  exec(ctx, args) {
+    const calls = Array.isArray(args.calls) ? args.calls : [];
+    let last: StepResult | undefined;
+    for (const call of calls) {
+      if (isPlainObject(call))
+        last = runNested(ctx, { op: String(call.op), args: call.args }) ?? last;
+    }
+    return last;
   },
 });
