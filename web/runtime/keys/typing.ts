@@ -1,0 +1,40 @@
+// Whether the focus is in a place where keys are text. Plain DOM, no framework.
+
+const NOT_TEXT_INPUTS: ReadonlySet<string> = new Set([
+  'checkbox',
+  'radio',
+  'button',
+  'submit',
+  'range',
+  'color',
+]);
+
+/** The focused element, looking through open shadow roots; null when nothing (or the body) has the focus. */
+export function focusedElement(root: Document | ShadowRoot): Element | null {
+  let active = root.activeElement;
+  while (active?.shadowRoot?.activeElement) active = active.shadowRoot.activeElement;
+  if (!active) return null;
+  const body = active.ownerDocument.body;
+  return active === body ? null : active;
+}
+
+function isEditable(element: Element): boolean {
+  if (element instanceof HTMLElement && element.isContentEditable) return true;
+  // Environments without layout may not compute `isContentEditable`; the attribute decides then.
+  const host = element.closest('[contenteditable]');
+  return host !== null && host.getAttribute('contenteditable') !== 'false';
+}
+
+/** True for editable content, text areas, selects and inputs that take text. */
+export function isTyping(element: Element | null | undefined): boolean {
+  let target = element ?? null;
+  while (target?.shadowRoot?.activeElement) target = target.shadowRoot.activeElement;
+  if (!target) return false;
+  const tag = target.localName;
+  if (tag === 'textarea' || tag === 'select') return true;
+  if (tag === 'input') {
+    const type = (target.getAttribute('type') ?? 'text').toLowerCase();
+    return !NOT_TEXT_INPUTS.has(type);
+  }
+  return isEditable(target);
+}
