@@ -1,0 +1,374 @@
+// Loaded into a plain page in Chromium by the end-to-end tests and the browser benchmark: drives the real
+// IndexedDB and Web Crypto through the vault's own modules. Each page is one window of the app; everything it
+// answers is plain data so that it crosses into the test unchanged.
+import { type StoredRecord } from '../../records';
+import { execOp } from '../../records/ops/index';
+import type { OpCall } from '../../records/ops/types';
+import { AudioStore } from '../audio/audio-store';
+import { sealAudioIndex } from '../audio/audio-index';
+import { envelopeText } from '../crypto/envelope';
+import { newSalt } from '../crypto/keys';
+import { createVault, unlockVault } from '../crypto/vault-open';
+import { sealVault } from '../crypto/vault-seal';
+import { VaultSession } from '../crypto/vault-session';
+import { VAULT_STORE } from '../database/layout';
+import { openVaultDatabase } from '../database/open-database';
+import { VaultDatabase } from '../database/vault-database';
+import {
+  currentDocument,
+  type StoredDocument,
+  validateStoredDocument,
+} from '../document/stored-document';
+import { validateVaultDocument } from '../document/validate-document';
+import { freshVaultDocument, type VaultDocument } from '../document/vault-document';
+import { LocalVaultStore } from '../store/local-vault-store';
+
+const validate = { validate: validateStoredDocument };
+
+interface OpenWindow {
+  database: VaultDatabase;
+  session: VaultSession<StoredDocument>;
+  audio: AudioStore;
+  store: LocalVaultStore;
+}
+
+let open: OpenWindow | null = null;
+let serial = 0;
+
+function requireOpen(): OpenWindow {
+  if (!open) throw new Error('no vault open in this page');
+  return open;
+}
+
+const message = (error: unknown): string =>
+  error instanceof Error ? error.message : String(error);
+
+export function noteRecord(id: string, title: string): StoredRecord {
+  return {
+    id,
+    type: 'item',
+    slug: id.slice(5),
+    title,
+    aliases: [],
+    archived: null,
+    created: '2026-10-20T10:00:00',
+    createdBy: 'tamsel',
+    updated: '2026-10-20T10:00:00',
+    updatedBy: 'tamsel',
+    body: { folder: 'folder:notes-inbox' },
+  };
+}
+
+/** A first vault made without a passphrase (device key), holding one note with the given title. */
+async function createWithNote(id: string, title: string): Promise<void> {
+  const database = new VaultDatabase(await openVaultDatabase());
+  const document = freshVaultDocument();
+  document.recs.push(noteRecord(id, title));
+  await createVault(database, document, null, validate);
+  database.close();
+}
+
+/** Opens the stored vault as the app's start does with protection off; answers the note titles. */
+async function openStored(): Promise<Record<string, string>> {
+  const database = new VaultDatabase(await openVaultDatabase());
+  const text = await database.readCurrent();
+  if (text === null) throw new Error('no vault stored');
+  const unlocked = await unlockVault(
+    text,
+    { passphrase: '', deviceAccess: await database.readDeviceAccess() },
+    validate,
+  );
+  const session = new VaultSession<StoredDocument>(database, validateStoredDocument);
+  session.hold({
+    key: unlocked.key,
+    salt: unlocked.salt,
+    expected: text,
+    legacyText: unlocked.legacyText,
+  });
+  const audio = await AudioStore.open({
+    database,
+    key: unlocked.key,
+    vaultText: () => session.expected,
+  });
+  const store = new LocalVaultStore({
+    document: currentDocument(unlocked.document),
+    persist: session.saveVault,
+    audio,
+    execOp: async () => execOp,
+  });
+  open = { database, session, audio, store };
+  return titles();
+}
+
+function titles(): Record<string, string> {
+  const found: Record<string, string> = {};
+  for (const record of requireOpen().store.backend.init().recs.values())
+    if (record.type === 'item') found[record.id] = String(record.title);
+  return found;
+}
+
+function call(op: string, args: Record<string, unknown>): OpCall {
+  serial += 1;
+  return {
+    opId: `probe-${Date.now()}-${String(serial).padStart(6, '0')}`,
+    op,
+    args,
+    at: '2026-10-20T10:00:00',
+    actor: { who: 'tamsel', device: 'probe' },
+  };
+}
+
+/** Renames a record through the store; answers "applied" or the refusal's text. */
+async function rename(id: string, title: string): Promise<string> {
+  const outcome = await requireOpen().store.backend.submit(call('item.rename', { id, title }));
+  return outcome.status === 'applied' ? 'applied' : outcome.error.message;
+}
+
+/** Every stored entry of the `vault` store, each as its kind and, for text, the text. */
+async function storedEntries(): Promise<Record<string, { kind: string; text?: string }>> {
+  const db = await openVaultDatabase();
+  const store = db.transaction(VAULT_STORE, 'readonly').objectStore(VAULT_STORE);
+  const [keys, values] = await Promise.all([
+    new Promise<IDBValidKey[]>((done) => {
+      const request = store.getAllKeys();
+      request.onsuccess = () => done(request.result);
+    }),
+    new Promise<unknown[]>((done) => {
+      const request = store.getAll();
+      request.onsuccess = () => done(request.result);
+    }),
+  ]);
+  db.close();
+  const entries: Record<string, { kind: string; text?: string }> = {};
+  keys.forEach((key, at) => {
+    const value = values[at];
+    entries[String(key)] =
+      typeof value === 'string'
+        ? { kind: 'text', text: value }
+        : { kind: value instanceof Object && 'key' in value ? 'device-access' : typeof value };
+  });
+  return entries;
+}
+
+async function attempt(work: () => Promise<unknown>): Promise<string> {
+  try {
+    await work();
+    return 'ok';
+  } catch (error) {
+    return message(error);
+  }
+}
+
+const bytes = (length: number, fill: number): Uint8Array<ArrayBuffer> =>
+  new Uint8Array(length).fill(fill);
+
+/** Stores a chunk through the media authority; answers "ok" or the failure's text. */
+function putAudio(
+  recording: string,
+  seg: number,
+  n: number,
+  length: number,
+  fill: number,
+): Promise<string> {
+  const media = requireOpen().store.backend.mediaAuthority()?.media;
+  return attempt(async () => {
+    if (!media) throw new Error('no media authority');
+    await media.put(recording, seg, n, bytes(length, fill));
+  });
+}
+
+/** A chunk's bytes as a list, or the failure's text. */
+async function getAudio(recording: string, seg: number, n: number): Promise<number[] | string> {
+  try {
+    const chunk = await requireOpen().store.backend.mediaAuthority()?.media.get(recording, seg, n);
+    return chunk ? [...chunk] : 'none';
+  } catch (error) {
+    return message(error);
+  }
+}
+
+/** Copies one stored chunk envelope over another chunk's entry (as a tampering program would). */
+async function moveChunk(fromId: string, toId: string): Promise<void> {
+  const db = await openVaultDatabase();
+  const transaction = db.transaction(VAULT_STORE, 'readwrite');
+  const store = transaction.objectStore(VAULT_STORE);
+  const request = store.get(`chunk:${fromId}`);
+  request.onsuccess = () => store.put(request.result, `chunk:${toId}`);
+  await new Promise<void>((done) => (transaction.oncomplete = () => done()));
+  db.close();
+}
+
+/** The chunk ids of the stored audio, in index order. */
+async function chunkIds(): Promise<string[]> {
+  return (await requireOpen().audio.snapshot()).chunks.map((chunk) => chunk.id);
+}
+
+/** A replace-all whose audio cannot be stored: answers its failure; nothing may change. */
+function failingReplace(): Promise<string> {
+  const { database, session } = requireOpen();
+  const unstorable = { v: 1, iv: 'x', data: 'x', cannot: () => undefined } as never;
+  return attempt(() =>
+    database.replaceAll({
+      expected: session.expected,
+      text: 'replacement',
+      audio: {
+        index: null,
+        chunks: [{ id: '00000000-0000-4000-8000-000000000000', value: unstorable }],
+      },
+    }),
+  );
+}
+
+function closeWindow(): void {
+  if (!open) return;
+  open.store.close();
+  open.audio.close();
+  open.database.close();
+  open = null;
+}
+
+// The browser benchmark: a vault of the largest size, one small change, and the floor of any save.
+
+interface BenchFigures {
+  jsonBytes: number;
+  records: number;
+  floorMs: number[];
+  commitMs: number[];
+  audioPutMs: number[];
+}
+
+async function benchmark(rounds: number): Promise<BenchFigures> {
+  const utf8 = new TextEncoder();
+  const document = largestDocument();
+  const jsonBytes = utf8.encode(JSON.stringify(document)).length;
+  const key = await crypto.subtle.generateKey({ name: 'AES-GCM', length: 256 }, false, [
+    'encrypt',
+    'decrypt',
+  ]);
+  const salt = newSalt();
+  const database = new VaultDatabase(await openVaultDatabase());
+  const text = envelopeText(
+    await sealVault(document, key, salt, { validate: validateVaultDocument }),
+  );
+  await database.writeCurrent({ expected: await database.readCurrent(), text });
+  const session = new VaultSession<StoredDocument>(database, validateStoredDocument);
+  session.hold({ key, salt, expected: text, legacyText: null });
+  const store = new LocalVaultStore({
+    document,
+    persist: session.saveVault,
+    audio: null,
+    execOp: async () => execOp,
+  });
+  store.backend.init();
+  const floorDb = await openBenchDatabase();
+
+  const floor = async (): Promise<void> => {
+    const plaintext = utf8.encode(JSON.stringify(document));
+    const iv = crypto.getRandomValues(new Uint8Array(12));
+    const sealed = await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, plaintext);
+    const transaction = floorDb.transaction('floor', 'readwrite', { durability: 'strict' });
+    transaction.objectStore('floor').put(new Uint8Array(sealed), 'current');
+    await new Promise<void>((done, fail) => {
+      transaction.oncomplete = () => done();
+      transaction.onabort = () => fail(transaction.error);
+    });
+  };
+  const commit = async (): Promise<void> => {
+    const outcome = await store.backend.submit(
+      call('item.rename', { id: 'item:bench000007', title: `Renamed ${serial}` }),
+    );
+    if (outcome.status !== 'applied') throw new Error(outcome.error.message);
+  };
+
+  const audioDatabase = database;
+  const entries = Array.from({ length: 20000 }, (_, i) => ({
+    recording: '01hzx3k7q9n5v8w2c4t6y0b1da',
+    seg: Math.floor(i / 5000),
+    n: i % 5000,
+    id: `00000000-0000-4000-8000-${String(i).padStart(12, '0')}`,
+    bytes: 6000,
+  }));
+  await audioDatabase.writeAudio({
+    expectedCurrent: session.expected,
+    expectedIndex: await audioDatabase.readAudioIndex(),
+    indexText: await sealAudioIndex({ version: 1, entries }, key),
+    remove: [],
+  });
+  const audio = await AudioStore.open({
+    database: audioDatabase,
+    key,
+    vaultText: () => session.expected,
+  });
+  const chunk = crypto.getRandomValues(new Uint8Array(64 * 1024));
+  let place = 0;
+  const put = (): Promise<void> => audio.put(entries[0]!.recording, 3, place++ % 5000, chunk);
+
+  const timed = async (run: () => Promise<void>, count: number): Promise<number[]> => {
+    await run();
+    const times: number[] = [];
+    for (let i = 0; i < count; i++) {
+      const started = performance.now();
+      await run();
+      times.push(performance.now() - started);
+    }
+    return times;
+  };
+  // Interleaved so that both see the same state of the machine.
+  const floorMs: number[] = [];
+  const commitMs: number[] = [];
+  for (let i = 0; i < rounds; i++) {
+    floorMs.push(...(await timed(floor, 1)));
+    commitMs.push(...(await timed(commit, 1)));
+  }
+  const audioPutMs = await timed(put, rounds);
+  store.close();
+  audio.close();
+  database.close();
+  floorDb.close();
+  return { jsonBytes, records: document.recs.length, floorMs, commitMs, audioPutMs };
+}
+
+function openBenchDatabase(): Promise<IDBDatabase> {
+  return new Promise((done, fail) => {
+    const request = indexedDB.open('bench-floor', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore('floor');
+    request.onsuccess = () => done(request.result);
+    request.onerror = () => fail(request.error);
+  });
+}
+
+/** 20,000 records in all and close to 5 MiB of JSON, as the largest vault may be. */
+function largestDocument(): VaultDocument {
+  const document = freshVaultDocument();
+  const count = 20000 - document.recs.length;
+  for (let i = 0; i < count; i++) {
+    const key = `bench${String(i).padStart(6, '0')}`;
+    document.recs.push({ ...noteRecord(`item:${key}`, `Note ${i}`), slug: key });
+  }
+  const room = 5_200_000 - new TextEncoder().encode(JSON.stringify(document)).length;
+  const bodies = Math.floor(count / 10);
+  const length = Math.max(0, Math.floor(room / bodies) - 30);
+  for (let i = 0; i < count; i += 10)
+    document.bodies.push([`item:bench${String(i).padStart(6, '0')}`, 'x'.repeat(length)]);
+  return document;
+}
+
+const probe = {
+  createWithNote,
+  openStored,
+  titles,
+  rename,
+  storedEntries,
+  putAudio,
+  getAudio,
+  moveChunk,
+  chunkIds,
+  failingReplace,
+  closeWindow,
+  benchmark,
+};
+
+export type VaultProbe = typeof probe;
+
+(globalThis as unknown as { vaultProbe: VaultProbe }).vaultProbe = probe;
+document.documentElement.dataset['probe'] = 'ready';
