@@ -15,6 +15,7 @@ export type BacklinkGroup = (typeof BACKLINK_GROUPS)[number];
 export interface MentionEntry {
   readonly from: string;
   readonly date: string;
+  /** Worked out on first read: a much-mentioned record lists thousands of entries but shows only a few. */
   readonly snippet: Snippet;
 }
 
@@ -68,6 +69,18 @@ function boundFolderOf(state: WorkspaceState, id: string): string | undefined {
   return recordsOfType(state, 'folder').find((folder) => folder.bind === id)?.id;
 }
 
+function mentionEntry(from: string, date: string, snippet: () => Snippet): MentionEntry {
+  let cached: Snippet | undefined;
+  return {
+    from,
+    date,
+    get snippet() {
+      cached ??= snippet();
+      return cached;
+    },
+  };
+}
+
 function emptyGroups(): Record<BacklinkGroup, MentionEntry[]> {
   return { notes: [], wiki: [], todos: [], invoices: [], other: [] };
 }
@@ -103,11 +116,9 @@ export function backlinks(
     if (!source || shownElsewhere.has(from)) continue;
     const group = groupOf(source);
     if (boundFolder && group === 'notes' && folderOf(source) === boundFolder) continue;
-    groups[group].push({
-      from,
-      date: dateOf(source),
-      snippet: snippetOf(textOf(source, state), keys),
-    });
+    groups[group].push(
+      mentionEntry(from, dateOf(source), () => snippetOf(textOf(source, state), keys)),
+    );
     mentions += 1;
   }
   for (const list of Object.values(groups))

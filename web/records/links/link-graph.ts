@@ -17,13 +17,32 @@ function keysInText(text: string): Set<string> {
   return keys;
 }
 
-/** The link graph of a state: every record's text is scanned once per state. */
+interface ScannedRecord {
+  /** The body string the keys were read with (records without a body: undefined). */
+  readonly body: string | undefined;
+  readonly keys: ReadonlySet<string>;
+}
+
+// States share unchanged record objects and body strings, so a record whose object and body are the same ones
+// as when it was last scanned keeps its keys: after an edit only the changed texts are scanned again.
+const scanned = new WeakMap<StoredRecord, ScannedRecord>();
+
+function keysOfRecord(record: StoredRecord, state: WorkspaceState): ReadonlySet<string> {
+  const body = state.bodies.get(record.id);
+  const known = scanned.get(record);
+  if (known && known.body === body) return known.keys;
+  const keys = keysInText(textOf(record, state));
+  scanned.set(record, { body, keys });
+  return keys;
+}
+
+/** The link graph of a state: every record's text is scanned once (and not again while it is unchanged). */
 export function linkGraph(state: WorkspaceState): LinkGraph {
   return memo(state, 'link-graph', () => {
     const out = new Map<string, ReadonlySet<string>>();
     const into = new Map<string, Set<string>>();
     for (const record of state.recs.values()) {
-      const keys = keysInText(textOf(record, state));
+      const keys = keysOfRecord(record, state);
       if (keys.size === 0) continue;
       out.set(record.id, keys);
       for (const key of keys) {

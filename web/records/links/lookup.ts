@@ -13,16 +13,62 @@ export interface LookupTables {
   readonly invoice: ReadonlyMap<string, string>;
 }
 
-const byCreation = (a: StoredRecord, b: StoredRecord): number => {
+/** Whether `a` was created before `b` (then by id), so it keeps a contested name. */
+function older(a: StoredRecord, b: StoredRecord): boolean {
   const createdA = a.created ?? '';
   const createdB = b.created ?? '';
-  if (createdA !== createdB) return createdA < createdB ? -1 : 1;
-  return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
+  if (createdA !== createdB) return createdA < createdB;
+  return a.id < b.id;
+}
+
+function claim(table: Map<string, StoredRecord>, key: string, record: StoredRecord): void {
+  // The oldest record keeps a contested name, so a link never jumps to a newer page with the same title.
+  if (key === '') return;
+  const holder = table.get(key);
+  if (!holder || older(record, holder)) table.set(key, record);
+}
+
+const idsOf = (table: ReadonlyMap<string, StoredRecord>): Map<string, string> => {
+  const ids = new Map<string, string>();
+  for (const [key, record] of table) ids.set(key, record.id);
+  return ids;
 };
 
-function claim(table: Map<string, string>, key: string, id: string): void {
-  // The oldest record keeps a contested name, so a link never jumps to a newer page with the same title.
-  if (key !== '' && !table.has(key)) table.set(key, id);
+/** The names a record can be mentioned by, normalised. */
+interface RecordNames {
+  readonly title?: string;
+  readonly aliases: readonly string[];
+  readonly handle?: string;
+  readonly tag?: string;
+  readonly invoice?: string;
+}
+
+// Normalising every title again after each change would dominate rebuilding the tables; record objects that did
+// not change keep their names.
+const namesCache = new WeakMap<StoredRecord, RecordNames>();
+
+function namesOf(record: StoredRecord): RecordNames {
+  const known = namesCache.get(record);
+  if (known) return known;
+  const titled = isTitled(record);
+  const aliases =
+    titled && Array.isArray(record.aliases)
+      ? record.aliases.filter((name): name is string => typeof name === 'string').map(normalise)
+      : [];
+  const names: RecordNames = {
+    aliases,
+    ...(titled ? { title: normalise(titleOf(record)) } : {}),
+    ...((record.type === 'person' || record.type === 'org') && typeof record.handle === 'string'
+      ? { handle: record.handle.toLowerCase() }
+      : {}),
+    ...((record.type === 'place' || record.type === 'project') && typeof record.tag === 'string'
+      ? { tag: record.tag.toLowerCase() }
+      : {}),
+  };
+  const number = invoiceNumberOf(record);
+  const withInvoice = number ? { ...names, invoice: number } : names;
+  namesCache.set(record, withInvoice);
+  return withInvoice;
 }
 
 /** Records whose title names them in `[[...]]` links: pages and items with a body. */
@@ -41,28 +87,26 @@ export function titleOf(record: StoredRecord): string {
 /** The lookup tables of a state; built once per record map. */
 export function lookup(state: WorkspaceState): LookupTables {
   return memoRecords(state, 'link-lookup', () => {
-    const title = new Map<string, string>();
-    const alias = new Map<string, string>();
-    const handle = new Map<string, string>();
-    const tag = new Map<string, string>();
-    const invoice = new Map<string, string>();
-    const records = [...state.recs.values()].sort(byCreation);
-    for (const record of records) {
-      if (isTitled(record)) {
-        claim(title, normalise(titleOf(record)), record.id);
-        if (Array.isArray(record.aliases)) {
-          for (const name of record.aliases)
-            if (typeof name === 'string') claim(alias, normalise(name), record.id);
-        }
-      }
-      if ((record.type === 'person' || record.type === 'org') && typeof record.handle === 'string')
-        claim(handle, record.handle.toLowerCase(), record.id);
-      if ((record.type === 'place' || record.type === 'project') && typeof record.tag === 'string')
-        claim(tag, record.tag.toLowerCase(), record.id);
-      const number = invoiceNumberOf(record);
-      if (number) claim(invoice, number, record.id);
+    const title = new Map<string, StoredRecord>();
+    const alias = new Map<string, StoredRecord>();
+    const handle = new Map<string, StoredRecord>();
+    const tag = new Map<string, StoredRecord>();
+    const invoice = new Map<string, StoredRecord>();
+    for (const record of state.recs.values()) {
+      const names = namesOf(record);
+      if (names.title !== undefined) claim(title, names.title, record);
+      for (const name of names.aliases) claim(alias, name, record);
+      if (names.handle !== undefined) claim(handle, names.handle, record);
+      if (names.tag !== undefined) claim(tag, names.tag, record);
+      if (names.invoice !== undefined) claim(invoice, names.invoice, record);
     }
-    return { title, alias, handle, tag, invoice };
+    return {
+      title: idsOf(title),
+      alias: idsOf(alias),
+      handle: idsOf(handle),
+      tag: idsOf(tag),
+      invoice: idsOf(invoice),
+    };
   });
 }
 
@@ -89,34 +133,19 @@ export function resolveLink(state: WorkspaceState, key: string): string | null {
 
 /** The keys under which a record is mentioned. */
 export function keysOf(record: StoredRecord, state: WorkspaceState): string[] {
+  const names = namesOf(record);
   const keys: string[] = [];
-  if (isTitled(record)) {
-    const title = normalise(titleOf(record));
-    if (title !== '') keys.push(`page:${title}`);
-    if (Array.isArray(record.aliases)) {
-      const tables = lookup(state);
-      for (const name of record.aliases) {
-        if (typeof name !== 'string') continue;
-        const alias = normalise(name);
-        // An alias that is some record's title names that record instead.
-        if (alias !== '' && !tables.title.has(alias) && tables.alias.get(alias) === record.id)
-          keys.push(`page:${alias}`);
-      }
+  if (names.title) keys.push(`page:${names.title}`);
+  if (names.aliases.length > 0) {
+    const tables = lookup(state);
+    for (const alias of names.aliases) {
+      // An alias that is some record's title names that record instead.
+      if (alias !== '' && !tables.title.has(alias) && tables.alias.get(alias) === record.id)
+        keys.push(`page:${alias}`);
     }
   }
-  if (
-    (record.type === 'person' || record.type === 'org') &&
-    typeof record.handle === 'string' &&
-    record.handle
-  )
-    keys.push(`person:${record.handle.toLowerCase()}`);
-  if (
-    (record.type === 'place' || record.type === 'project') &&
-    typeof record.tag === 'string' &&
-    record.tag
-  )
-    keys.push(`tag:${record.tag.toLowerCase()}`);
-  const number = invoiceNumberOf(record);
-  if (number) keys.push(`invoice:${number}`);
+  if (names.handle) keys.push(`person:${names.handle}`);
+  if (names.tag) keys.push(`tag:${names.tag}`);
+  if (names.invoice) keys.push(`invoice:${names.invoice}`);
   return [...new Set(keys)];
 }

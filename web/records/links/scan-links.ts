@@ -16,7 +16,8 @@ export interface LinkToken {
   readonly label?: string;
 }
 
-const FENCE_OPEN = /^ {0,3}(`{3,}|~{3,})/;
+const FENCE_OPEN = / {0,3}(`{3,}|~{3,})/y;
+const BACKQUOTE = 0x60;
 const WIKILINK = /\[\[([^[\]\r\n|]{1,200})(?:\|([^[\]\r\n]{1,200}))?\]\]/y;
 const MENTION = /@([\p{L}0-9][\p{L}0-9-]{0,63})/uy;
 const TAG = /#(\p{L}[\p{L}0-9-]{0,63})/uy;
@@ -112,10 +113,19 @@ function tokenAt(text: string, at: number): LinkToken | null {
   return null;
 }
 
+/** Whether a token can start with this character: `[`, `@`, `#` or a digit. */
+function mayStartToken(code: number): boolean {
+  return code === 0x5b || code === 0x40 || code === 0x23 || (code >= 0x30 && code <= 0x39);
+}
+
 /** Tokens of `text` between `from` and `to`; the sigil rules still see the characters before `from`. */
 function scanPiece(text: string, from: number, to: number, out: LinkToken[]): void {
   let at = from;
   while (at < to) {
+    if (!mayStartToken(text.charCodeAt(at))) {
+      at += 1;
+      continue;
+    }
     const token = tokenAt(text, at);
     // Only a wiki link can run past its piece (into inline code); the other patterns stop at a backquote.
     if (token && token.end <= to) {
@@ -127,25 +137,35 @@ function scanPiece(text: string, from: number, to: number, out: LinkToken[]): vo
   }
 }
 
+/** The end of the run of backquotes starting at `at`, within the line. */
+function runEndOf(text: string, at: number, lineEnd: number): number {
+  let end = at;
+  while (end < lineEnd && text.charCodeAt(end) === BACKQUOTE) end += 1;
+  return end;
+}
+
+/** The next backquote in [from, to), or -1. A bounded loop: indexOf would search on past the line. */
+function nextBackquote(text: string, from: number, to: number): number {
+  for (let at = from; at < to; at++) if (text.charCodeAt(at) === BACKQUOTE) return at;
+  return -1;
+}
+
 /** Scans one line outside fenced blocks, skipping inline code spans. */
 function scanLine(text: string, lineStart: number, lineEnd: number, out: LinkToken[]): void {
   let pieceStart = lineStart;
   let at = lineStart;
-  while (at < lineEnd) {
-    if (text[at] !== '`') {
-      at += 1;
-      continue;
-    }
-    let runEnd = at;
-    while (runEnd < lineEnd && text[runEnd] === '`') runEnd += 1;
-    const runLength = runEnd - at;
+  for (;;) {
+    const quote = nextBackquote(text, at, lineEnd);
+    if (quote === -1) break;
+    const runEnd = runEndOf(text, quote, lineEnd);
+    const runLength = runEnd - quote;
     const close = closingRun(text, runEnd, lineEnd, runLength);
     if (close === -1) {
       // An unclosed span is plain text: keep scanning after the backquotes.
       at = runEnd;
       continue;
     }
-    scanPiece(text, pieceStart, at, out);
+    scanPiece(text, pieceStart, quote, out);
     at = close + runLength;
     pieceStart = at;
   }
@@ -155,17 +175,13 @@ function scanLine(text: string, lineStart: number, lineEnd: number, out: LinkTok
 /** Start of the next run of exactly `length` backquotes in [from, to), or -1. */
 function closingRun(text: string, from: number, to: number, length: number): number {
   let at = from;
-  while (at < to) {
-    if (text[at] !== '`') {
-      at += 1;
-      continue;
-    }
-    let runEnd = at;
-    while (runEnd < to && text[runEnd] === '`') runEnd += 1;
-    if (runEnd - at === length) return at;
+  for (;;) {
+    const quote = nextBackquote(text, at, to);
+    if (quote === -1) return -1;
+    const runEnd = runEndOf(text, quote, to);
+    if (runEnd - quote === length) return quote;
     at = runEnd;
   }
-  return -1;
 }
 
 /** The link tokens of `text`, in order of appearance. */
@@ -176,8 +192,8 @@ export function scanLinks(text: string): LinkToken[] {
   while (lineStart <= text.length) {
     const newline = text.indexOf('\n', lineStart);
     const lineEnd = newline === -1 ? text.length : newline;
-    const line = text.slice(lineStart, lineEnd);
-    const opener = FENCE_OPEN.exec(line)?.[1];
+    FENCE_OPEN.lastIndex = lineStart;
+    const opener = FENCE_OPEN.exec(text)?.[1];
     if (fence) {
       if (opener && opener[0] === fence.char && opener.length >= fence.length) fence = null;
     } else if (opener) {
