@@ -1,14 +1,7 @@
-// Backlinks of a much-mentioned record in a workspace of 20,000 records, and the link graph they read.
+// Backlinks of a much-mentioned record in a workspace of 20,000 records, and the scanning they rest on.
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/links.bench.ts
 import { bench, describe } from 'vitest';
-import {
-  applyChanges,
-  backlinks,
-  buildState,
-  linkGraph,
-  scanLinks,
-  type WorkspaceState,
-} from '../records';
+import { applyChanges, backlinks, buildState, scanLinks, type WorkspaceState } from '../records';
 import { generateWorkspace } from '../records/testing/workspace-generator';
 
 const TOTAL = 20_000;
