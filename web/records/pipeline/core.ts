@@ -37,6 +37,7 @@ export interface Pipeline {
 
 const OWNER = 'tamsel';
 const DEFAULT_DEVICE = 'mac';
+const MAX_DEVICE = 40;
 export const NOTHING_TO_UNDO = 'Nothing to undo';
 export const NOTHING_TO_REDO = 'Nothing to redo';
 export const NEEDS_CONNECTION = 'Needs connection';
@@ -53,7 +54,8 @@ export function createPipeline(deps: PipelineDeps): Pipeline {
   function actorFor(options: DispatchOptions): Actor {
     if (options.rule) return { who: 'rule' };
     if (options.actor) return options.actor;
-    const device = deps.deviceName();
+    // A call carries at most 40 characters of device name; a longer preference must not make every write fail.
+    const device = deps.deviceName()?.trim().slice(0, MAX_DEVICE);
     return { who: OWNER, device: device ? device : DEFAULT_DEVICE };
   }
 

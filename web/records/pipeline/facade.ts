@@ -2,8 +2,7 @@ import { OpError } from '../ops/op-error';
 import type { TransactionResult } from '../ops/types';
 import { COULD_NOT_SAVE } from './backend';
 import type { BulkStep, DispatchOptions } from './ports';
-import { codeFailedToLoad, writeLifecycle } from './wiring';
-import { showToast } from './wiring';
+import { codeFailedToLoad, showToast, writeLifecycle } from './wiring';
 
 // The always-loaded face of the write pipeline. The pipeline and the operation engine are chunks of their own,
 // loaded on the first write; every entry point runs as a write task so the document knows when it may reload.

@@ -107,6 +107,12 @@ describe('dispatch', () => {
     expect(h.view().recs.get(created?.id ?? '')?.createdBy).toBe('tamsel@mac');
   });
 
+  it('cuts a long device name to 40 characters', async () => {
+    const h = pipelineHarness(world(), { deviceName: 'd'.repeat(50) });
+    const result = await h.pipeline.dispatch('test.done', { id: 'todo:t1' });
+    expect(result?.actor).toEqual({ who: 'tamsel', device: 'd'.repeat(40) });
+  });
+
   it('as `rule`: no undo entry, no toast, no navigation', async () => {
     const h = pipelineHarness(world());
     const result = await h.pipeline.dispatch(
