@@ -6,7 +6,11 @@ const deeplyFrozen = new WeakSet<object>();
 export function deepFreeze<T>(value: T): T {
   if (typeof value !== 'object' || value === null || deeplyFrozen.has(value)) return value;
   Object.freeze(value);
-  for (const inner of Object.values(value)) deepFreeze(inner);
+  if (Array.isArray(value)) {
+    for (let at = 0; at < value.length; at++) deepFreeze(value[at]);
+  } else {
+    for (const key of Object.keys(value)) deepFreeze((value as Record<string, unknown>)[key]);
+  }
   deeplyFrozen.add(value);
   return value;
 }

@@ -15,9 +15,21 @@ export interface ChangeSet {
   readonly values?: unknown;
 }
 
+// Up to this many puts, finding each by a scan is cheaper than indexing every entry first.
+const SCANNED_PUTS = 8;
+
 function putById<T>(list: readonly T[], idOf: (entry: T) => string, puts: readonly T[]): T[] {
   const next = list.slice();
   if (puts.length === 0) return next;
+  if (puts.length <= SCANNED_PUTS) {
+    for (const entry of puts) {
+      const id = idOf(entry);
+      const index = next.findIndex((candidate) => idOf(candidate) === id);
+      if (index === -1) next.push(entry);
+      else next[index] = entry;
+    }
+    return next;
+  }
   const at = new Map<string, number>();
   next.forEach((entry, index) => at.set(idOf(entry), index));
   for (const entry of puts) {

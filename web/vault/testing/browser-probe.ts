@@ -6,6 +6,7 @@ import { execOp } from '../../records/ops/index';
 import type { OpCall } from '../../records/ops/types';
 import { AudioStore } from '../audio/audio-store';
 import { sealAudioIndex } from '../audio/audio-index';
+import { encodeBase64 } from '../crypto/base64';
 import { envelopeText } from '../crypto/envelope';
 import { newSalt } from '../crypto/keys';
 import { createVault, unlockVault } from '../crypto/vault-open';
@@ -229,15 +230,16 @@ function closeWindow(): void {
 
 // The browser benchmark: a vault of the largest size, one small change, and the floor of any save.
 
-interface BenchFigures {
-  jsonBytes: number;
-  records: number;
-  floorMs: number[];
-  commitMs: number[];
-  audioPutMs: number[];
+interface BenchRig {
+  floor(): Promise<void>;
+  commit(): Promise<void>;
+  put(): Promise<void>;
 }
 
-async function benchmark(rounds: number): Promise<BenchFigures> {
+let rig: BenchRig | null = null;
+
+/** Writes the largest vault and an audio index of 20,000 entries; answers the document's size. */
+async function benchSetup(): Promise<{ jsonBytes: number; records: number }> {
   const utf8 = new TextEncoder();
   const document = largestDocument();
   const jsonBytes = utf8.encode(JSON.stringify(document)).length;
@@ -262,25 +264,6 @@ async function benchmark(rounds: number): Promise<BenchFigures> {
   store.backend.init();
   const floorDb = await openBenchDatabase();
 
-  const floor = async (): Promise<void> => {
-    const plaintext = utf8.encode(JSON.stringify(document));
-    const iv = crypto.getRandomValues(new Uint8Array(12));
-    const sealed = await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, plaintext);
-    const transaction = floorDb.transaction('floor', 'readwrite', { durability: 'strict' });
-    transaction.objectStore('floor').put(new Uint8Array(sealed), 'current');
-    await new Promise<void>((done, fail) => {
-      transaction.oncomplete = () => done();
-      transaction.onabort = () => fail(transaction.error);
-    });
-  };
-  const commit = async (): Promise<void> => {
-    const outcome = await store.backend.submit(
-      call('item.rename', { id: 'item:bench000007', title: `Renamed ${serial}` }),
-    );
-    if (outcome.status !== 'applied') throw new Error(outcome.error.message);
-  };
-
-  const audioDatabase = database;
   const entries = Array.from({ length: 20000 }, (_, i) => ({
     recording: '01hzx3k7q9n5v8w2c4t6y0b1da',
     seg: Math.floor(i / 5000),
@@ -288,44 +271,99 @@ async function benchmark(rounds: number): Promise<BenchFigures> {
     id: `00000000-0000-4000-8000-${String(i).padStart(12, '0')}`,
     bytes: 6000,
   }));
-  await audioDatabase.writeAudio({
+  await database.writeAudio({
     expectedCurrent: session.expected,
-    expectedIndex: await audioDatabase.readAudioIndex(),
+    expectedIndex: await database.readAudioIndex(),
     indexText: await sealAudioIndex({ version: 1, entries }, key),
     remove: [],
   });
-  const audio = await AudioStore.open({
-    database: audioDatabase,
-    key,
-    vaultText: () => session.expected,
-  });
+  const audio = await AudioStore.open({ database, key, vaultText: () => session.expected });
+  // Four seconds of 128 kbit/s audio.
   const chunk = crypto.getRandomValues(new Uint8Array(64 * 1024));
   let place = 0;
-  const put = (): Promise<void> => audio.put(entries[0]!.recording, 3, place++ % 5000, chunk);
 
-  const timed = async (run: () => Promise<void>, count: number): Promise<number[]> => {
-    await run();
-    const times: number[] = [];
-    for (let i = 0; i < count; i++) {
-      const started = performance.now();
-      await run();
-      times.push(performance.now() - started);
-    }
-    return times;
+  rig = {
+    // What any save of this document costs at least: its JSON encoding, AES-GCM of those bytes, one put.
+    async floor() {
+      const plaintext = utf8.encode(JSON.stringify(document));
+      const iv = crypto.getRandomValues(new Uint8Array(12));
+      const sealed = await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, plaintext);
+      const transaction = floorDb.transaction('floor', 'readwrite', { durability: 'strict' });
+      transaction.objectStore('floor').put(new Uint8Array(sealed), 'current');
+      await new Promise<void>((done, fail) => {
+        transaction.oncomplete = () => done();
+        transaction.onabort = () => fail(transaction.error);
+      });
+    },
+    async commit() {
+      const outcome = await store.backend.submit(
+        call('item.rename', { id: 'item:bench000007', title: `Renamed ${serial}` }),
+      );
+      if (outcome.status !== 'applied') throw new Error(outcome.error.message);
+    },
+    // Replaces one chunk after another: the index stays at 20,000 entries, the most it may hold.
+    put: () => audio.put(entries[0]!.recording, 3, place++ % 5000, chunk),
   };
-  // Interleaved so that both see the same state of the machine.
-  const floorMs: number[] = [];
-  const commitMs: number[] = [];
-  for (let i = 0; i < rounds; i++) {
-    floorMs.push(...(await timed(floor, 1)));
-    commitMs.push(...(await timed(commit, 1)));
-  }
-  const audioPutMs = await timed(put, rounds);
-  store.close();
-  audio.close();
-  database.close();
+  return { jsonBytes, records: document.recs.length };
+}
+
+/** Times of the parts a save is made of, in the page (a diagnostic for the benchmark). */
+async function benchParts(): Promise<Record<string, number>> {
+  const utf8 = new TextEncoder();
+  const document = largestDocument();
+  validateVaultDocument(document);
+  const key = await crypto.subtle.generateKey({ name: 'AES-GCM', length: 256 }, false, [
+    'encrypt',
+    'decrypt',
+  ]);
+  const floorDb = await openBenchDatabase();
+  const times: Record<string, number> = {};
+  const time = async (label: string, work: () => unknown): Promise<void> => {
+    await work();
+    const started = performance.now();
+    for (let i = 0; i < 5; i++) await work();
+    times[label] = (performance.now() - started) / 5;
+  };
+  const json = JSON.stringify(document);
+  const plaintext = utf8.encode(json);
+  const iv = new Uint8Array(12);
+  const sealed = new Uint8Array(
+    await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, plaintext),
+  );
+  const text = encodeBase64(sealed);
+  const put = (value: unknown, durability: IDBTransactionDurability) => async () => {
+    const transaction = floorDb.transaction('floor', 'readwrite', { durability });
+    transaction.objectStore('floor').put(value, 'x');
+    await new Promise<void>((done) => (transaction.oncomplete = () => done()));
+  };
+  const get = async () => {
+    const transaction = floorDb.transaction('floor', 'readonly');
+    const request = transaction.objectStore('floor').get('x');
+    await new Promise<void>((done) => (request.onsuccess = () => done()));
+  };
+  await time('stringify', () => JSON.stringify(document));
+  await time('utf8', () => utf8.encode(json));
+  await time('encrypt', () => crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, plaintext));
+  await time('base64', () => encodeBase64(sealed));
+  await time('put bytes strict', put(sealed, 'strict'));
+  await time('put bytes default', put(sealed, 'default'));
+  await time('put bytes relaxed', put(sealed, 'relaxed'));
+  await time('put text strict', put(text, 'strict'));
+  await time('put text relaxed', put(text, 'relaxed'));
+  await time('get text', get);
+  await time('validate copy', () =>
+    validateVaultDocument({ ...document, recs: [...document.recs] }),
+  );
   floorDb.close();
-  return { jsonBytes, records: document.recs.length, floorMs, commitMs, audioPutMs };
+  return times;
+}
+
+/** Runs one step of the benchmark and answers its time in milliseconds, measured in the page. */
+async function benchRun(step: keyof BenchRig): Promise<number> {
+  if (!rig) throw new Error('benchSetup first');
+  const started = performance.now();
+  await rig[step]();
+  return performance.now() - started;
 }
 
 function openBenchDatabase(): Promise<IDBDatabase> {
@@ -365,7 +403,9 @@ const probe = {
   chunkIds,
   failingReplace,
   closeWindow,
-  benchmark,
+  benchSetup,
+  benchRun,
+  benchParts,
 };
 
 export type VaultProbe = typeof probe;
