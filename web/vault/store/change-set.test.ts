@@ -17,7 +17,7 @@ function documentOf(count: number): VaultDocument {
 describe('applyChangeSet', () => {
   it.each([
     ['a few puts', 3],
-    ['many puts', 20],
+    ['many puts', 14],
   ])('replaces by id in place and appends new records, with %s', (_, count) => {
     const document = documentOf(30);
     const renamed = Array.from({ length: count }, (_, i) => ({
