@@ -26,20 +26,20 @@ export async function compareAndSwap(
     return 'failed';
   }
   let refused = false;
-  const store = transaction.objectStore(VAULT_STORE);
   const values: unknown[] = new Array(keys.length);
   let waiting = keys.length;
-  const decide = (): void => {
-    try {
-      if (!step(store, values)) {
-        refused = true;
+  try {
+    const store = transaction.objectStore(VAULT_STORE);
+    const decide = (): void => {
+      try {
+        if (!step(store, values)) {
+          refused = true;
+          abortQuietly(transaction);
+        }
+      } catch {
         abortQuietly(transaction);
       }
-    } catch {
-      abortQuietly(transaction);
-    }
-  };
-  try {
+    };
     keys.forEach((key, index) => {
       const request = store.get(key);
       request.onsuccess = () => {

@@ -133,6 +133,14 @@ describe('writeCurrent', () => {
     // A failure is not a refusal: the same expectation still writes.
     await first.writeCurrent({ expected: 'T0', text: 'T1' });
   });
+
+  it('reports a closed connection as a failed save, not a refusal', async () => {
+    first.close();
+    await expect(first.writeCurrent({ expected: null, text: 'T0' })).rejects.toThrow(
+      'Save failed. Check free space and export a backup.',
+    );
+    await expect(first.readCurrent()).rejects.toThrow('Cannot read local storage');
+  });
 });
 
 describe('setDeviceAccess', () => {
