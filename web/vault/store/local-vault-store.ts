@@ -1,10 +1,18 @@
 import {
+  type BackendStatus,
+  COULD_NOT_SAVE,
+  CROSS_DEVICE_UNAVAILABLE,
+  type CrossDeviceContext,
   emptyState,
   hasFacet,
   loadOps,
+  type PipelineBackend,
   type StoredRecord,
+  type SubmissionOutcome,
+  VAULT_LOCKED,
   type WorkspaceState,
 } from '../../records';
+// The operation module is a chunk of its own; its error type and shapes are small and needed before it loads.
 import { asOpError, OpError } from '../../records/ops/op-error';
 import type {
   ActivityEntry,
@@ -13,15 +21,6 @@ import type {
   OpEnv,
   TransactionResult,
 } from '../../records/ops/types';
-import {
-  type BackendStatus,
-  COULD_NOT_SAVE,
-  CROSS_DEVICE_UNAVAILABLE,
-  type CrossDeviceContext,
-  type PipelineBackend,
-  type SubmissionOutcome,
-  VAULT_LOCKED,
-} from '../../records/pipeline/backend';
 import type { AudioPart, AudioStore, WriteCheck } from '../audio/audio-store';
 import { AUDIO_LOCKED } from '../audio/messages';
 import { BOOKMARKS_PREF } from '../document/bookmarks';
