@@ -75,3 +75,12 @@ export type {
   NavigationSource,
   TitlebarController,
 } from './router/chrome-navigation.svelte';
+
+// Keyboard
+export * from './keys/index';
+
+// Application rail
+export * from './rail/index';
+
+// Workspace shell
+export * from './shell/index';

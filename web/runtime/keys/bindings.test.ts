@@ -25,7 +25,11 @@ afterEach(() => {
 
 const el = (id: string): HTMLElement => document.getElementById(id) as HTMLElement;
 
-function press(key: string, init: KeyboardEventInit = {}, on: Element = document.activeElement ?? document.body): KeyboardEvent {
+function press(
+  key: string,
+  init: KeyboardEventInit = {},
+  on: Element = document.activeElement ?? document.body,
+): KeyboardEvent {
   const event = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true, ...init });
   on.dispatchEvent(event);
   return event;

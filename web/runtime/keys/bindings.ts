@@ -124,7 +124,13 @@ export class KeyBindings {
   }
 
   /** Tries the combination; true when a binding matched (whether or not it declined). */
-  #run(combo: string, event: KeyboardEvent, doc: Document, typing: boolean, covered: boolean): boolean {
+  #run(
+    combo: string,
+    event: KeyboardEvent,
+    doc: Document,
+    typing: boolean,
+    covered: boolean,
+  ): boolean {
     const textSafe = hasCommandModifier(combo) || isEscapeOrFunctionKey(combo);
     const reaches = (binding: Binding): boolean => {
       if (binding.combo !== combo) return false;

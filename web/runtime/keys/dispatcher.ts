@@ -10,6 +10,9 @@ export type ShortcutAction = () => unknown;
 
 export type ShortcutActions = Partial<Record<ShortcutId, ShortcutAction>>;
 
+/** The action of an entry now, or undefined when the workspace has none for it (yet). */
+export type ShortcutResolver = (id: ShortcutId) => ShortcutAction | undefined;
+
 /** What the dispatcher needs to know about the workspace around it. */
 export interface DispatcherPorts {
   /** The workspace is busy, locking, closing or behind the restore dialog. */
@@ -27,15 +30,19 @@ const LEFT_TO_FIELDS: ReadonlySet<ShortcutId> = new Set(['undo', 'redo']);
 
 export class WorkspaceKeys {
   readonly #ids = new Map<string, ShortcutId>();
-  readonly #actions: ShortcutActions;
+  readonly #actions: ShortcutResolver;
   readonly #ports: DispatcherPorts;
 
-  constructor(table: readonly Shortcut[], actions: ShortcutActions, ports: DispatcherPorts) {
+  constructor(
+    table: readonly Shortcut[],
+    actions: ShortcutActions | ShortcutResolver,
+    ports: DispatcherPorts,
+  ) {
     for (const entry of table) {
       for (const key of [entry.key, ...(entry.aliases ?? [])])
         this.#ids.set(normaliseCombo(key), entry.id);
     }
-    this.#actions = actions;
+    this.#actions = typeof actions === 'function' ? actions : (id) => actions[id];
     this.#ports = ports;
   }
 
@@ -50,7 +57,7 @@ export class WorkspaceKeys {
     if (event.key === 'Dead' || event.getModifierState('AltGraph')) return;
     const id = this.#ids.get(comboOfPress(event, ports.apple()));
     if (!id) return;
-    const action = this.#actions[id];
+    const action = this.#actions(id);
     if (!action) return;
 
     let handled: boolean;

@@ -27,4 +27,9 @@ export type { BindingOptions, KeyEnvironment, KeyHandler, KeyMap, ScopedKeys } f
 export { WORKSPACE_SHORTCUTS } from './shortcuts';
 export type { Shortcut, ShortcutGroup, ShortcutId } from './shortcuts';
 export { WorkspaceKeys } from './dispatcher';
-export type { DispatcherPorts, ShortcutAction, ShortcutActions } from './dispatcher';
+export type {
+  DispatcherPorts,
+  ShortcutAction,
+  ShortcutActions,
+  ShortcutResolver,
+} from './dispatcher';

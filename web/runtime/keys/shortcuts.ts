@@ -41,7 +41,12 @@ export const WORKSPACE_SHORTCUTS: readonly Shortcut[] = [
     group: 'Navigation',
   },
   { id: 'region-next', label: 'Focus next app region', key: 'F6', group: 'Navigation' },
-  { id: 'region-previous', label: 'Focus previous app region', key: 'Shift-F6', group: 'Navigation' },
+  {
+    id: 'region-previous',
+    label: 'Focus previous app region',
+    key: 'Shift-F6',
+    group: 'Navigation',
+  },
   { id: 'undo', label: 'Undo', key: 'Mod-z', group: 'Editing' },
   { id: 'redo', label: 'Redo', key: 'Mod-Shift-z', aliases: ['Mod-y'], group: 'Editing' },
 ];

@@ -17,11 +17,7 @@ describe('readRailOrder', () => {
     ],
     ['an id repeated across areas', { top: ['theme'], bottom: ['theme'] }, defaults],
     ['an unknown tool', { top: ['search', 'money'], bottom: [] }, defaults],
-    [
-      'only search at the top and nothing at the bottom',
-      { top: ['search'], bottom: [] },
-      defaults,
-    ],
+    ['only search at the top and nothing at the bottom', { top: ['search'], bottom: [] }, defaults],
     [
       'the retired new-tab id among a custom order',
       { top: ['new-tab', 'trash', 'search'], bottom: ['new-tab', 'settings', 'theme', 'lock'] },

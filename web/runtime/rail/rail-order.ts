@@ -56,7 +56,8 @@ export function readRailOrder(value: unknown): RailOrder {
   const lists = listsOf(value);
   if (!lists) return copyOf(DEFAULT_RAIL_ORDER);
   const all = [...lists.top, ...lists.bottom];
-  const valid = new Set(all).size === all.length && all.every((id) => defaultArea(id) !== undefined);
+  const valid =
+    new Set(all).size === all.length && all.every((id) => defaultArea(id) !== undefined);
   if (!valid) return copyOf(DEFAULT_RAIL_ORDER);
 
   const present = new Set(all);

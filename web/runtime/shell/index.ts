@@ -1,0 +1,79 @@
+// The workspace shell: the frame around the pages, its layout and panes, and what the vault root and later
+// features connect to it.
+
+export { default as Workspace } from './Workspace.svelte';
+export { default as WorkspaceApp } from './WorkspaceApp.svelte';
+export type { ShellStore } from './WorkspaceApp.svelte';
+export { closeSettings, flushWorkspace, isRecording, showSettings } from './mounted-workspace';
+export type { MountedWorkspace } from './mounted-workspace';
+export {
+  INITIAL_WIDTH,
+  PHONE_BELOW,
+  RAIL_BELOW,
+  workspace,
+  WorkspaceModel,
+} from './workspace-model.svelte';
+export type { WorkspaceNotice } from './workspace-model.svelte';
+export {
+  FOCUS_PREF,
+  LayoutState,
+  SIDEBAR_HEADINGS,
+  SIDEBAR_LABEL,
+  SIDEBAR_MODES,
+  SIDEBAR_PREF,
+} from './layout-state.svelte';
+export type { LayoutPorts, SidebarMode } from './layout-state.svelte';
+export { PANES_PREF, Shell } from './shell.svelte';
+export type { ShellOptions } from './shell.svelte';
+export { ANIMATION_MS, PaneStore, PERSIST_DELAY_MS } from './pane-store.svelte';
+export type { PaneStoreOptions, Timers } from './pane-store.svelte';
+export {
+  CALENDAR_MIN_WIDTH,
+  chosenSize,
+  dragOutcome,
+  dragRange,
+  isPaneKey,
+  keyedSize,
+  PANE_KEYS,
+  PANES,
+  readSavedPanes,
+  splitterRange,
+  wantSize,
+} from './panes';
+export type {
+  DragOutcome,
+  LiveDrag,
+  PaneKey,
+  PaneRange,
+  PaneSpec,
+  SavedPane,
+  SavedPanes,
+  SplitterEdge,
+} from './panes';
+export { default as Splitter } from './Splitter.svelte';
+export {
+  ACTION_ROUNDS,
+  EDIT_NOT_SAVED,
+  EDIT_STILL_SAVING,
+  NOTE_NOT_SAVED,
+  runWorkspaceFlush,
+} from './workspace-flush';
+export type { ActionEnd, FlushSteps, NoteDraftFlusher, RecordingControl } from './workspace-flush';
+export { connectRecording, onNoteDraftFlush, recordingControl } from './flush-ports';
+export { connectOverlays, overlays, OverlayPort } from './overlay-port.svelte';
+export type { OverlayServices, ToastOptions } from './overlay-port.svelte';
+export { connectWorkspaceParts, workspaceParts } from './workspace-parts.svelte';
+export type {
+  ObjectPageProps,
+  SidebarContentProps,
+  WorkspaceParts,
+} from './workspace-parts.svelte';
+export { pageActions, PageActions } from './page-actions.svelte';
+export type { PageAction } from './page-actions.svelte';
+export { breadcrumbPath, shownCrumbs } from './breadcrumbs';
+export type { Crumb } from './breadcrumbs';
+export { focusRegion, isShown, moveRegion, REGION_SELECTORS, regionsIn } from './regions';
+export { dragZone, FRAME_COMMAND, pressDragZone, WINDOW_CONTROL_FAILED } from './drag-zone';
+export type { DragZoneOptions } from './drag-zone';
+export { tooltip, tooltipText } from './tooltip';
+export type { TooltipValue } from './tooltip';
