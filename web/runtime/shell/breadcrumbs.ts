@@ -11,6 +11,7 @@ import {
   recordById,
   recordsOfType,
   dateText,
+  FACET_KINDS,
   type FolderRecord,
   type StoredRecord,
   type WorkspaceState,
@@ -84,7 +85,8 @@ function todosPath(params: Readonly<Record<string, string>>, state: WorkspaceSta
     if (record) return [TODOS, { label: titleOf(record), id: record.id, renamable: true }];
   }
   if (todo) {
-    const task = recordById(state, `item:${todo}`)?.task as { status?: unknown } | undefined;
+    const record = FACET_KINDS.map((kind) => recordById(state, `${kind}:${todo}`)).find(Boolean);
+    const task = record?.task as { status?: unknown } | undefined;
     return [TODOS, { label: task?.status === 'done' ? 'Done' : 'All' }];
   }
   const name = TODO_VIEW_NAMES[view];
