@@ -29,6 +29,8 @@ platform::ShellOptions shell_options_for(const AppConfig& config,
       .bridge_channel = std::string(kBridgeChannel),
       .document_start_scripts = {bridge_script(config.asset_scheme),
                                  chrome_script(config.product_name, config.asset_scheme)},
+      .fake_capture_devices = false,
+      .on_fatal_start_error = nullptr,
   };
   for (std::string& script : extra_document_scripts) {
     options.document_start_scripts.push_back(std::move(script));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -149,7 +150,7 @@ class GtkShell final : public Shell {
   WebKitWebContext* context() { return context_.get(); }
   WebKitSettings* settings() { return settings_.get(); }
 
-  bool started() const { return started_; }
+  bool started() const { return started_.load(); }
   void document_committed() { started_ = true; }
   // Ends the run with `error` when the first document has not come up yet.
   void fail_start(Error error);
@@ -160,6 +161,12 @@ class GtkShell final : public Shell {
   static void on_activate(GApplication*, gpointer self);
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
   static gboolean reap_windows(gpointer self);
+  static gboolean end_failed_start(gpointer self);
+  static GLogWriterOutput write_log(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                    gpointer);
+
+  // The shell whose run() is under way, for the process-wide log writer.
+  static inline std::atomic<GtkShell*> running_ = nullptr;
 
   ShellOptions options_;
   ShellDelegate* delegate_ = nullptr;
@@ -169,8 +176,9 @@ class GtkShell final : public Shell {
   std::unique_ptr<InstanceGuard> guard_;
   std::vector<std::unique_ptr<GtkWebkitWindow>> windows_;
   std::optional<Error> start_failure_;
-  bool started_ = false;
+  std::atomic<bool> started_ = false;
   guint reap_source_ = 0;
+  guint failure_source_ = 0;
 };
 
 // ---- window ------------------------------------------------------------------------------
@@ -489,7 +497,10 @@ void GtkWebkitWindow::on_destroy(GtkWidget*, gpointer self) {
 // ---- shell -------------------------------------------------------------------------------
 
 GtkShell::~GtkShell() {
+  GtkShell* self = this;
+  running_.compare_exchange_strong(self, nullptr);
   if (reap_source_ != 0) g_source_remove(reap_source_);
+  if (failure_source_ != 0) g_source_remove(failure_source_);
   windows_.clear();
   guard_.reset();
 }
@@ -497,8 +508,16 @@ GtkShell::~GtkShell() {
 void GtkShell::fail_start(Error error) {
   if (started_ || start_failure_) return;
   start_failure_ = std::move(error);
-  for (auto& window : windows_) window->destroy();
-  if (app_) g_application_quit(G_APPLICATION(app_.get()));
+  // Not from inside the webview's own signal: WebKit does not expect its view to go away there.
+  failure_source_ = g_idle_add(end_failed_start, this);
+}
+
+gboolean GtkShell::end_failed_start(gpointer self) {
+  auto& shell = *static_cast<GtkShell*>(self);
+  shell.failure_source_ = 0;
+  for (auto& window : shell.windows_) window->destroy();
+  if (shell.app_) g_application_quit(G_APPLICATION(shell.app_.get()));
+  return G_SOURCE_REMOVE;
 }
 
 void GtkShell::window_gone() {
@@ -513,8 +532,34 @@ gboolean GtkShell::reap_windows(gpointer self) {
   return G_SOURCE_REMOVE;
 }
 
+GLogWriterOutput GtkShell::write_log(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                     gpointer) {
+  // The program prints nothing of its own but its start-up failure, so the toolkit's and the
+  // webview's messages are dropped. A fatal one before the first document has come up is the
+  // webview failing to start: that is reported as the start-up failure before GLib aborts.
+  if ((level & G_LOG_LEVEL_ERROR) == 0) return G_LOG_WRITER_HANDLED;
+  GtkShell* shell = running_.load();
+  if (shell == nullptr || shell->started() || !shell->options_.on_fatal_start_error) {
+    return G_LOG_WRITER_UNHANDLED;
+  }
+  std::string message = "the webview failed";
+  for (gsize i = 0; i < count; ++i) {
+    if (std::strcmp(fields[i].key, "MESSAGE") == 0 && fields[i].length < 0) {
+      message = static_cast<const char*>(fields[i].value);
+    }
+  }
+  shell->options_.on_fatal_start_error(Error{message});
+  return G_LOG_WRITER_UNHANDLED;
+}
+
 Result<void> GtkShell::run(ShellDelegate& delegate) {
   delegate_ = &delegate;
+  static const bool writer_installed = [] {
+    g_log_set_writer_func(write_log, nullptr, nullptr);
+    return true;
+  }();
+  (void)writer_installed;
+  running_.store(this);
   if (!gtk_init_check(nullptr, nullptr)) return Error{display_error()};
   if (!g_application_id_is_valid(options_.app_id.c_str())) {
     return Error{"invalid application id " + options_.app_id};
@@ -574,6 +619,7 @@ Result<void> GtkShell::prepare_web_context() {
 
   settings_.reset(webkit_settings_new());
   webkit_settings_set_enable_media_stream(settings_.get(), TRUE);
+  webkit_settings_set_enable_mock_capture_devices(settings_.get(), options_.fake_capture_devices);
   WebKitFeatureList* features = webkit_settings_get_all_features();
   for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
     WebKitFeature* feature = webkit_feature_list_get(features, i);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "lib/app_config.hpp"
@@ -56,8 +57,13 @@ int run_host(HostExtras extras) {
   const Result<AppConfig> config = build_app_config_on_startup_thread();
   if (!config) return streams.fail(config.error());
 
-  const std::unique_ptr<platform::Shell> shell =
-      platform::make_shell(shell_options_for(*config, std::move(extras.document_start_scripts)));
+  platform::ShellOptions options =
+      shell_options_for(*config, std::move(extras.document_start_scripts));
+  options.fake_capture_devices = extras.fake_capture_devices;
+  options.on_fatal_start_error = [&streams](const Error& error) {
+    std::_Exit(streams.fail(error));
+  };
+  const std::unique_ptr<platform::Shell> shell = platform::make_shell(std::move(options));
   Application application(*config, extras.assets ? *extras.assets : app_assets(), *shell);
   for (auto& [name, handler] : extras.commands) {
     application.add_command(std::move(name), std::move(handler));

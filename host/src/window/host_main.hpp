@@ -15,6 +15,7 @@ struct HostExtras {
   const AssetTable* assets = nullptr;  // the embedded document when null
   std::vector<std::pair<std::string, CommandHandler>> commands;
   std::vector<std::string> document_start_scripts;
+  bool fake_capture_devices = false;
 };
 
 // The whole life of the host process: silences the standard streams (the program prints only

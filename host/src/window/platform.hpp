@@ -5,6 +5,7 @@
 // the build picks the backend; nothing above this header knows which toolkit runs underneath.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -92,6 +93,13 @@ struct ShellOptions {
   std::string bridge_channel;
   // Run at the start of every document in every frame, in this order.
   std::vector<std::string> document_start_scripts;
+  // Test builds only: stand-in microphones and cameras, so that media capture can be tried on
+  // machines without any.
+  bool fake_capture_devices = false;
+  // Called when the platform gives up with an error of its own before the first document has
+  // come up (a webview whose helper processes cannot start, say): the last chance to report the
+  // start-up failure, as the process ends right after. May be called from any thread.
+  std::function<void(const Error&)> on_fatal_start_error;
 };
 
 class Shell {

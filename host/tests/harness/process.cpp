@@ -92,6 +92,15 @@ std::vector<pid_t> descendants_of(pid_t root) {
   return result;
 }
 
+std::vector<pid_t> descendants_named(pid_t root, const std::string& name) {
+  std::vector<pid_t> result;
+  for (pid_t pid : descendants_of(root)) {
+    std::string command = read_file("/proc/" + std::to_string(pid) + "/comm");
+    if (name.starts_with(command.substr(0, command.find('\n')))) result.push_back(pid);
+  }
+  return result;
+}
+
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

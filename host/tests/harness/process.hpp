@@ -55,6 +55,8 @@ Finished run_to_end(Launch launch, std::chrono::milliseconds limit);
 
 // Every live process below `root` in the process tree.
 std::vector<pid_t> descendants_of(pid_t root);
+// Those whose command name (as the kernel keeps it, at most 15 characters) starts with `name`.
+std::vector<pid_t> descendants_named(pid_t root, const std::string& name);
 
 std::string read_file(const std::filesystem::path& path);
 

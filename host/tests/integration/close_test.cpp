@@ -3,6 +3,7 @@
 // command with `close`) ends the window and, with the last window, the process.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "harness/host_session.hpp"
 #include "harness/wait.hpp"
@@ -78,6 +79,31 @@ TEST(HostClose, SystemCloseRequestIsHandedToTheDocumentWhichClosesTheWindow) {
   session.desktop().request_close(windows.front());
   EXPECT_EQ(host.process->wait_for_exit(20s), 0);
   EXPECT_TRUE(host.report("close-request").has_value()) << host.stdout_text();
+}
+
+TEST(HostClose, WindowWhoseWebProcessEndedStillClosesOnRequest) {
+  HostSession session;
+  auto host = session.start(kProbeHost, {"--document", "app"});
+  ASSERT_TRUE(host.wait_for_report("app-mounted", 30s).has_value()) << host.stdout_text();
+  const auto windows = session.wait_for_windows(1, 10s);
+  ASSERT_EQ(windows.size(), 1u);
+  std::vector<pid_t> web;
+  ASSERT_TRUE(harness::wait_until(
+      [&] {
+        return !(web = harness::descendants_named(host.process->pid(), "WebKitWebProcess")).empty();
+      },
+      20s));
+  for (pid_t pid : web) kill(pid, SIGKILL);
+
+  // With no document left to ask, the request closes the window itself.
+  std::optional<int> status;
+  harness::wait_until(
+      [&] {
+        session.desktop().request_close(windows.front());
+        return (status = host.process->wait_for_exit(500ms)).has_value();
+      },
+      20s, 0ms);
+  EXPECT_EQ(status, 0);
 }
 
 TEST(HostClose, ClosingOneOfTwoWindowsKeepsTheProcessForTheOther) {

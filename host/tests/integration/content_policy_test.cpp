@@ -52,6 +52,16 @@ TEST(ContentPolicy, ProbeDocumentIsHeldToItsOriginAndPolicy) {
     EXPECT_EQ(data("data-image")["loaded"], true);
   }
   {
+    SCOPED_TRACE("a secure context with the Storage API");
+    EXPECT_EQ(data("secure-context"), json({{"secure", true}, {"subtle", true}}));
+    EXPECT_EQ(data("storage-estimate")["quota"], true);
+  }
+  {
+    SCOPED_TRACE("the microphone is granted to the application origin, the camera is not");
+    EXPECT_EQ(data("microphone"), json({{"granted", true}, {"tracks", {"audio"}}}));
+    EXPECT_EQ(data("camera"), json({{"granted", false}, {"error", "NotAllowedError"}}));
+  }
+  {
     SCOPED_TRACE("navigations away and new windows are refused, silently");
     EXPECT_EQ(data("window-open")["opened"], false);
     std::size_t refused = 0;

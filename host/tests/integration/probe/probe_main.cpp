@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
   static const Reporter reporter;
   sorn::HostExtras extras;
   if (document == "probe") extras.assets = &sorn::probe_assets();
+  extras.fake_capture_devices = true;
   const sorn::CommandHandler report = [](sorn::platform::Window& window, std::string_view args,
                                          sorn::platform::CommandReply& reply) {
     const json call = json::parse(args, nullptr, false);

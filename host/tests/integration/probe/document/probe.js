@@ -57,6 +57,29 @@ await check('data-image', () =>
   }),
 );
 
+await check('secure-context', () => ({
+  secure: window.isSecureContext,
+  subtle: typeof crypto.subtle?.digest === 'function',
+}));
+
+await check('storage-estimate', async () => {
+  const estimate = await navigator.storage.estimate();
+  return { quota: estimate.quota > 0 };
+});
+
+async function capture(constraints) {
+  try {
+    const stream = await navigator.mediaDevices.getUserMedia(constraints);
+    const tracks = stream.getTracks().map((track) => track.kind);
+    stream.getTracks().forEach((track) => track.stop());
+    return { granted: true, tracks };
+  } catch (error) {
+    return { granted: false, error: error.name };
+  }
+}
+await check('microphone', () => capture({ audio: true }));
+await check('camera', () => capture({ video: true }));
+
 await check('window-open', () => ({ opened: window.open(`${elsewhere}/opened`) !== null }));
 
 const refused = [
