@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -30,6 +32,39 @@ void end_everything_below_us() {
         return descendants_of(getpid()).empty();
       },
       5s, 20ms);
+}
+
+// Services the test's private session bus started for the host (the accessibility registry and
+// the like) are not below the test in the process tree and may outlive the bus: they are found
+// by the bus address they were given.
+pid_t parent_of(pid_t pid) {
+  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+  const auto close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string state;
+  pid_t parent = -1;
+  fields >> state >> parent;
+  return parent;
+}
+
+void end_services_of_our_bus() {
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (bus == nullptr) return;
+  const std::string marker = std::string("DBUS_SESSION_BUS_ADDRESS=") + bus;
+  // Spared: this test, the programs it runs inside, and the session bus itself (a child of the
+  // bus session, which ends it when the test is over).
+  std::set<pid_t> spared{getpid()};
+  for (pid_t pid = getppid(); pid > 1; pid = parent_of(pid)) spared.insert(pid);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = std::stoi(name);
+    if (spared.contains(pid) || parent_of(pid) == getppid()) continue;
+    std::string environment = read_file(entry.path() / "environ");
+    std::replace(environment.begin(), environment.end(), '\0', '\n');
+    if (("\n" + environment).find("\n" + marker + "\n") != std::string::npos) kill(pid, SIGKILL);
+  }
 }
 
 }  // namespace
@@ -67,6 +102,7 @@ HostSession::HostSession() : scratch_(make_scratch()) {
 HostSession::~HostSession() {
   display_.reset();
   end_everything_below_us();
+  end_services_of_our_bus();
   std::error_code ignored;
   std::filesystem::remove_all(scratch_, ignored);
 }
