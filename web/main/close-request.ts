@@ -1,14 +1,36 @@
 import { hostBridge } from '../runtime/host-bridge';
 
-/**
- * Until the vault root takes over closing, a close request from the window closes it at once:
- * there is nothing unsaved to flush yet.
- */
+// The window's close request ("vandu-close-request", raised by the desktop chrome) goes to the vault root,
+// which saves the workspace and then asks the host to close. Before the root has taken it over there is
+// nothing unsaved, and the window closes at once.
+
+export const CLOSE_REQUEST_EVENT = 'vandu-close-request';
+
+type CloseHandler = () => unknown;
+
+let handler: CloseHandler | null = null;
+
+/** Asks the desktop host to close the window; rejects without a host. */
+export function closeWindow(target: Window = window): Promise<unknown> {
+  const bridge = hostBridge(target);
+  if (!bridge) return Promise.reject(new Error('There is no desktop host to close the window.'));
+  return bridge.invoke('vandu_window', { action: 'close' });
+}
+
+/** The vault root takes the close requests over; returns the function that gives them back. */
+export function onCloseRequest(next: CloseHandler): () => void {
+  handler = next;
+  return () => {
+    if (handler === next) handler = null;
+  };
+}
+
+/** Installs the window's listener; returns its remover. */
 export function listenForCloseRequest(target: Window): () => void {
   const onClose = (): void => {
-    const bridge = hostBridge(target);
-    if (bridge) void bridge.invoke('vandu_window', { action: 'close' });
+    if (handler) void handler();
+    else void closeWindow(target).catch(() => undefined);
   };
-  target.addEventListener('vandu-close-request', onClose);
-  return () => target.removeEventListener('vandu-close-request', onClose);
+  target.addEventListener(CLOSE_REQUEST_EVENT, onClose);
+  return () => target.removeEventListener(CLOSE_REQUEST_EVENT, onClose);
 }

@@ -135,3 +135,57 @@ export {
   type StorageAuthority,
 } from './store/storage-authority';
 export * as storeMessages from './store/messages';
+
+// Backup files, their export and restore, and the restore dialog.
+export {
+  BACKUP_ACCEPT,
+  BACKUP_FORMAT,
+  BACKUP_MEDIA_TYPE,
+  BACKUP_VERSION,
+  backupBytes,
+  backupFileName,
+  MAX_BACKUP_BYTES,
+  readBackupFrame,
+  type BackupFrame,
+} from './backup/backup-file';
+export { buildBackup, type BackupSource } from './backup/export-backup';
+export {
+  checkBackup,
+  restoreBackup,
+  type BackupFile,
+  type CheckedBackup,
+  type RestoreTarget,
+} from './backup/restore-backup';
+export {
+  browserDownloads,
+  offerDownload,
+  RELEASE_AFTER_MS,
+  type DownloadEnvironment,
+} from './backup/download';
+export { RestoreForm } from './backup/restore-form.svelte';
+export { default as RestoreDialog } from './backup/RestoreDialog.svelte';
+export * as backupMessages from './backup/messages';
+
+// The vault root: start, unlock, lock and its triggers, password protection, window close, theme.
+export {
+  IDLE_CHECK_MS,
+  IDLE_LOCK_MS,
+  VaultRoot,
+  type OpenedVault,
+  type RootTheme,
+  type VaultRootPorts,
+} from './root/vault-root.svelte';
+export { PassphrasePrompt, type PromptRequest } from './root/passphrase-prompt.svelte';
+export {
+  isLockPress,
+  watchLockTriggers,
+  type LockTriggerEnvironment,
+  type LockTriggerTarget,
+} from './root/lock-triggers';
+export { vaultCommands, type VaultCommand, type VaultCommandState } from './root/vault-commands';
+export type { RootProduct } from './root/product';
+export { default as VaultRootView } from './root/VaultRootView.svelte';
+export * as rootMessages from './root/messages';
+
+// The settings page's content.
+export { default as SettingsPage } from './settings/SettingsPage.svelte';
