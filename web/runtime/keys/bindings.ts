@@ -169,6 +169,9 @@ export const bindKeysIn = (
   allowInInput?: readonly string[],
 ): (() => void) => keyBindings.bindKeysIn(element, keys, allowInInput);
 
+/** Tells the binding service when the lock covers the screen (the vault root knows). */
+export const coverKeys = (covered: () => boolean): void => keyBindings.setCover(covered);
+
 /** Installs the document listener of the binding service; returns the remover. */
 export const startKeys = (): (() => void) => keyBindings.start();
 

@@ -16,6 +16,7 @@ export {
   bindKey,
   bindKeysIn,
   comboOf,
+  coverKeys,
   keyBindings,
   KeyBindings,
   keyCaps,

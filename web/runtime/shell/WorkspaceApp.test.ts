@@ -2,7 +2,8 @@
 import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/svelte';
 import { createRawSnippet, flushSync, type Component } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { getPref } from '../../records/index';
+import { getPref, setOps } from '../../records/index';
+import { note } from '../../records/testing/fixtures';
 import { freshVaultDocument, LocalVaultStore, type VaultDocument } from '../../vault/index';
 import { railUtilities } from '../rail/rail-tool';
 import { Router } from '../router/router.svelte';
@@ -43,11 +44,20 @@ interface Mounted {
 
 async function mount(
   hash: string,
-  options: { prefs?: Record<string, unknown>; withSettings?: boolean } = {},
+  options: {
+    prefs?: Record<string, unknown>;
+    withSettings?: boolean;
+    records?: VaultDocument['recs'];
+  } = {},
 ): Promise<Mounted> {
   history.replaceState(null, '', hash);
   const saved: VaultDocument[] = [];
-  const document = { ...freshVaultDocument(), prefs: options.prefs ?? {} };
+  const fresh = freshVaultDocument();
+  const document = {
+    ...fresh,
+    recs: [...fresh.recs, ...(options.records ?? [])],
+    prefs: options.prefs ?? {},
+  };
   const store = new LocalVaultStore({
     document,
     persist: async (next) => void saved.push(next),
@@ -112,7 +122,7 @@ describe('the workspace frame', () => {
     expect(screen.getByText('This page is unavailable.')).toBeTruthy();
     expect(document.getElementById('main')?.getAttribute('data-page')).toBe('money');
     await fireEvent.click(screen.getByRole('button', { name: 'Go to Voice' }));
-    expect(router.hash).toBe('#/notes');
+    await waitFor(() => expect(router.hash).toBe('#/notes'));
     expect(location.hash).toBe('#/notes');
   });
 
@@ -277,5 +287,39 @@ describe('the rail', () => {
       tool.getAttribute('data-rail-tool'),
     );
     expect(order.slice(0, 2)).toEqual(['bookmarks', 'recent']);
+  });
+});
+
+describe('the page bar', () => {
+  it('shows the path of a note and renames the note in place', async () => {
+    setOps(() => import('../../records/ops/index'));
+    disconnects.push(() => setOps(null));
+    const { model, saved } = await mount('#/notes/standup', {
+      records: [note('standup', 'Standup')],
+    });
+    const path = screen.getByRole('list', { name: 'Recording path' });
+    expect(path.textContent?.replace(/\s+/g, ' ').trim()).toBe('Recordings Standup');
+    await fireEvent.click(screen.getByRole('button', { name: 'Standup' }));
+    const field = screen.getByRole('textbox', { name: 'Title' });
+    await fireEvent.input(field, { target: { value: 'Weekly standup' } });
+    await fireEvent.blur(field);
+    await waitFor(() => expect(model.state.recs.get('item:standup')?.title).toBe('Weekly standup'));
+    expect(saved.at(-1)?.recs.find((record) => record.id === 'item:standup')?.title).toBe(
+      'Weekly standup',
+    );
+    await waitFor(() =>
+      expect(
+        screen.getByRole('button', { name: 'Weekly standup' }).getAttribute('aria-current'),
+      ).toBe('page'),
+    );
+  });
+
+  it('disables Back and Forward until the router can go there', async () => {
+    const { router } = await mount('#/money');
+    const back = screen.getByRole('button', { name: 'Back' });
+    expect((back as HTMLButtonElement).disabled).toBe(true);
+    router.go('#/notes');
+    flushSync();
+    expect((back as HTMLButtonElement).disabled).toBe(false);
   });
 });

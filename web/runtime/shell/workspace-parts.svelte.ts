@@ -1,6 +1,7 @@
 import type { Component } from 'svelte';
 import type { StoredRecord } from '../../records/index';
 import type { SidebarMode } from './layout-state.svelte';
+import type { PageAction } from './page-actions.svelte';
 
 // Parts of the frame that later features fill: the recordings library in the sidebar, the workspace actions
 // button in the heading row, and the object page. Until they arrive the frame leaves their places empty.
@@ -20,10 +21,17 @@ export interface WorkspaceParts {
   readonly sidebar: Component<SidebarContentProps> | null;
   readonly headingActions: Component | null;
   readonly objectPage: Component<ObjectPageProps> | null;
+  /** Entries the page bar's more menu adds after the page's own (bookmarking the recording on screen). */
+  readonly pageBarExtras: (() => readonly PageAction[]) | null;
 }
 
 class PartsStore {
-  parts = $state.raw<WorkspaceParts>({ sidebar: null, headingActions: null, objectPage: null });
+  parts = $state.raw<WorkspaceParts>({
+    sidebar: null,
+    headingActions: null,
+    objectPage: null,
+    pageBarExtras: null,
+  });
 
   connect(next: Partial<WorkspaceParts>): () => void {
     const before = this.parts;
