@@ -56,6 +56,7 @@ export async function buildBackup(source: BackupSource): Promise<Uint8Array<Arra
   }
 
   let audio = await source.audioSnapshot();
-  if (backupKey !== held.key) audio = await reencryptAudioSnapshot(audio, held.key, backupKey, crypto);
+  if (backupKey !== held.key)
+    audio = await reencryptAudioSnapshot(audio, held.key, backupKey, crypto);
   return backupBytes(vault, audio);
 }

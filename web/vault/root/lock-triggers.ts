@@ -20,7 +20,9 @@ export interface LockTriggerEnvironment {
 }
 
 /** Ctrl or ⌘ with Shift and L, in either case. */
-export function isLockPress(event: Pick<KeyboardEvent, 'key' | 'ctrlKey' | 'metaKey' | 'shiftKey' | 'altKey'>): boolean {
+export function isLockPress(
+  event: Pick<KeyboardEvent, 'key' | 'ctrlKey' | 'metaKey' | 'shiftKey' | 'altKey'>,
+): boolean {
   return (
     (event.ctrlKey || event.metaKey) &&
     event.shiftKey &&

@@ -3,12 +3,7 @@ import { audioRekeying } from '../audio/audio-backup';
 import { AudioStore } from '../audio/audio-store';
 import { backupFileName, BACKUP_MEDIA_TYPE } from '../backup/backup-file';
 import { buildBackup } from '../backup/export-backup';
-import {
-  BACKUP_FAILED,
-  BACKUP_RESTORED,
-  BACKUP_STARTED,
-  RESTORE_FAILED,
-} from '../backup/messages';
+import { BACKUP_FAILED, BACKUP_RESTORED, BACKUP_STARTED, RESTORE_FAILED } from '../backup/messages';
 import { restoreBackup } from '../backup/restore-backup';
 import { RestoreForm } from '../backup/restore-form.svelte';
 import type { CryptoSource } from '../crypto/crypto-source';
