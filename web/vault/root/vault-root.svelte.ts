@@ -200,6 +200,8 @@ export class VaultRoot {
     this.error = '';
     const generation = ++this.#generation;
     if (!byForm) this.#autoOpenDue = false;
+    // A lock in the meantime clears the fields; this open goes on with what was typed and stops later.
+    const typed = { passphrase: this.passphrase, repeat: this.repeat };
     let existed = this.exists;
     let audio: AudioStore | null = null;
     const abandon = (): void => {
@@ -214,7 +216,7 @@ export class VaultRoot {
         const deviceAccess = byForm ? null : await database.readDeviceAccess();
         const unlocked = await unlockVault(
           current,
-          { passphrase: byForm ? this.passphrase : '', deviceAccess },
+          { passphrase: byForm ? typed.passphrase : '', deviceAccess },
           { ...validation, ...(this.#crypto ? { crypto: this.#crypto } : {}) },
         );
         this.protected = !unlocked.usedDeviceKey;
@@ -231,7 +233,7 @@ export class VaultRoot {
         const created = await createVault(
           database,
           fresh,
-          byForm ? { passphrase: this.passphrase, repeat: this.repeat } : null,
+          byForm ? typed : null,
           { ...validation, ...(this.#crypto ? { crypto: this.#crypto } : {}) },
         );
         this.protected = byForm;
