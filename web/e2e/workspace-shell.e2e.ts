@@ -1,48 +1,39 @@
 import AxeBuilder from '@axe-core/playwright';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { newProfile, openBrowser, type BrowserSession, type Profile } from './harness';
-import { serveShellProbe, type ProbePage } from '../runtime/shell/testing/shell-probe-page';
+import { describe, expect, it } from 'vitest';
+import { withApp } from './harness';
 
-// The workspace shell in Chromium, mounted by a probe page over a vault kept in local storage (the vault
-// root mounts it in the application).
-
-let probePage: ProbePage;
-beforeAll(async () => {
-  probePage = await serveShellProbe();
-}, 120_000);
-afterAll(() => probePage.close());
+// The workspace shell in the built document, as the vault root mounts it after opening the vault of a fresh
+// profile (without password protection, so every reload opens it again by itself).
 
 async function withShell(
   hash: string,
   body: (page: Page) => Promise<void>,
   width = 1280,
 ): Promise<void> {
-  const profile: Profile = await newProfile();
-  let browser: BrowserSession | undefined;
-  try {
-    browser = await openBrowser(profile);
+  await withApp(async ({ server, browser }) => {
     const { page, problems } = await browser.newPage();
     await page.setViewportSize({ width, height: 800 });
-    await open(page, hash);
+    await page.goto(`${server.origin}/${hash}`);
+    await shellShown(page);
     await body(page);
     expect(problems).toEqual([]);
-  } finally {
-    await browser?.close();
-    await profile.remove();
-  }
+  });
 }
 
-async function open(page: Page, hash: string): Promise<void> {
-  await page.goto(`${probePage.server.origin}/${hash}`);
-  await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
-  await page.locator('main#main').waitFor();
+async function shellShown(page: Page): Promise<void> {
+  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
+  await page.locator('main#main[aria-busy="false"]').waitFor();
 }
 
-async function reload(page: Page): Promise<void> {
+/** Waits until everything pending is stored (opening settings saves it first), then reloads. */
+async function storeAndReload(page: Page): Promise<void> {
+  await page.keyboard.press('Control+Comma');
+  await page.getByRole('region', { name: 'Settings' }).waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('region', { name: 'Settings' }).waitFor({ state: 'detached' });
   await page.reload();
-  await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
-  await page.locator('main#main').waitFor();
+  await shellShown(page);
 }
 
 /** Serious and critical accessibility violations, by rule and element. */
@@ -54,12 +45,6 @@ async function seriousViolations(page: Page): Promise<string[]> {
       violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
     );
 }
-
-const storedPanes = (page: Page): Promise<unknown> =>
-  page.evaluate(() => {
-    const text = localStorage.getItem('shell-probe-vault');
-    return text ? (JSON.parse(text) as { prefs: Record<string, unknown> }).prefs['panes'] : null;
-  });
 
 const focusedRegion = (page: Page): Promise<string | null> =>
   page.evaluate(() => {
@@ -114,12 +99,8 @@ describe('the workspace shell', () => {
       await page.mouse.move(x + 40, y, { steps: 4 });
       await page.mouse.move(x + 60, y, { steps: 4 });
       await page.mouse.up();
-      await page.waitForFunction(() =>
-        localStorage.getItem('shell-probe-vault')?.includes('"tree":{"size":340}'),
-      );
-      expect(await storedPanes(page)).toEqual({ tree: { size: 340 } });
-
-      await reload(page);
+      expect(await splitter.getAttribute('aria-valuenow')).toBe('340');
+      await storeAndReload(page);
       expect(await splitter.getAttribute('aria-valuenow')).toBe('340');
       const width = await page
         .locator('#workspace-sidebar')
@@ -131,10 +112,9 @@ describe('the workspace shell', () => {
       await page.keyboard.press('Shift+ArrowRight');
       await page.getByText('420 px').waitFor();
       expect(await splitter.getAttribute('aria-valuenow')).toBe('420');
-      await page.waitForFunction(() =>
-        localStorage.getItem('shell-probe-vault')?.includes('"tree":{"size":420}'),
-      );
-      await reload(page);
+      // Sizes set from the keyboard are stored once the keys have rested for 300 ms.
+      await page.waitForTimeout(400);
+      await storeAndReload(page);
       expect(await splitter.getAttribute('aria-valuenow')).toBe('420');
     });
   });
@@ -206,10 +186,7 @@ describe('the workspace shell', () => {
       expect(await page.getByRole('status').first().textContent()).toContain(
         'Folders moved to the bottom area',
       );
-      await page.waitForFunction(() =>
-        localStorage.getItem('shell-probe-vault')?.includes('"bottom":["folders"'),
-      );
-      await reload(page);
+      await storeAndReload(page);
       await page
         .getByRole('group', { name: 'Bottom rail tools' })
         .getByRole('button', { name: 'Folders' })
@@ -241,10 +218,7 @@ describe('the workspace shell', () => {
       await page.getByRole('button', { name: 'Switch colour theme' }).click();
       expect(await page.evaluate(() => document.documentElement.dataset['theme'])).toBe('dark');
       expect(await seriousViolations(page)).toEqual([]);
-      await page.waitForFunction(() =>
-        localStorage.getItem('shell-probe-vault')?.includes('"theme":"dark"'),
-      );
-      await reload(page);
+      await storeAndReload(page);
       expect(await page.evaluate(() => document.documentElement.dataset['theme'])).toBe('dark');
     });
   });
