@@ -82,11 +82,11 @@ describe('the backup file', () => {
   });
 
   it('writes its fields in order, compactly', () => {
-    const value = { version: 1, iv: 'AAAAAAAAAAAAAAAA', data: 'AA==' };
+    const value = { v: 1 as const, iv: 'AAAAAAAAAAAAAAAA', data: 'AA==' };
     const bytes = backupBytes('{"v":1}', { index: 'idx', chunks: [{ id: 'c1', value }] });
     expect(decoder.decode(bytes)).toBe(
       '{"format":"vandu-voice-backup","version":1,"vault":"{\\"v\\":1}","index":"idx",' +
-        '"chunks":[{"id":"c1","value":{"version":1,"iv":"AAAAAAAAAAAAAAAA","data":"AA=="}}]}',
+        '"chunks":[{"id":"c1","value":{"v":1,"iv":"AAAAAAAAAAAAAAAA","data":"AA=="}}]}',
     );
   });
 

@@ -117,7 +117,9 @@ describe('starting', () => {
       subtle: globalThis.crypto.subtle,
       getRandomValues<T extends ArrayBufferView | null>(array: T): T {
         if (failRandom) throw new Error('');
-        return globalThis.crypto.getRandomValues(array);
+        if (array instanceof Uint8Array)
+          array.set(globalThis.crypto.getRandomValues(new Uint8Array(array.length)));
+        return array;
       },
     };
     const profile = newProfile();
