@@ -164,12 +164,18 @@ export {
   undoStack,
   writeLifecycle,
 } from './pipeline/wiring';
-export { currentBackend, onBackendChange, requireBackend, setBackend } from './pipeline/backend-slot';
+export {
+  currentBackend,
+  onBackendChange,
+  requireBackend,
+  setBackend,
+} from './pipeline/backend-slot';
 export {
   BACKEND_NOT_READY,
   COULD_NOT_SAVE,
   CROSS_DEVICE_UNAVAILABLE,
   commitBatchOf,
+  splitChanges,
   VAULT_LOCKED,
 } from './pipeline/backend';
 export type {

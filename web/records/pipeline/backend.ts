@@ -55,23 +55,33 @@ export const VAULT_LOCKED = 'Vault is locked';
 export const CROSS_DEVICE_UNAVAILABLE = 'Cross-device operations are unavailable';
 export const COULD_NOT_SAVE = 'Could not save';
 
+/** A transaction's net changes, sorted into what a store writes and what it deletes. */
+export interface SplitChanges {
+  readonly put: StoredRecord[];
+  readonly del: string[];
+  readonly bodies: [string, string][];
+  readonly delBodies: string[];
+}
+
+export function splitChanges(changes: TransactionResult['changes']): SplitChanges {
+  const split: SplitChanges = { put: [], del: [], bodies: [], delBodies: [] };
+  for (const change of changes) {
+    if (change.kind === 'rec') {
+      if (change.after) split.put.push(change.after);
+      else split.del.push(change.id);
+    } else if (change.after === null) split.delBodies.push(change.id);
+    else split.bodies.push([change.id, change.after]);
+  }
+  return split;
+}
+
 /** The batch of a transaction's net changes; null when there is nothing to write. */
 export function commitBatchOf(
   result: TransactionResult,
   rev: number,
   previousWrites: number,
 ): CommitBatch | null {
-  const put: StoredRecord[] = [];
-  const del: string[] = [];
-  const bodies: [string, string][] = [];
-  const delBodies: string[] = [];
-  for (const change of result.changes) {
-    if (change.kind === 'rec') {
-      if (change.after) put.push(change.after);
-      else del.push(change.id);
-    } else if (change.after === null) delBodies.push(change.id);
-    else bodies.push([change.id, change.after]);
-  }
+  const { put, del, bodies, delBodies } = splitChanges(result.changes);
   const empty =
     put.length === 0 &&
     del.length === 0 &&

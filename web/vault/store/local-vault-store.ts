@@ -7,6 +7,7 @@ import {
   hasFacet,
   loadOps,
   type PipelineBackend,
+  splitChanges,
   type StoredRecord,
   type SubmissionOutcome,
   VAULT_LOCKED,
@@ -270,17 +271,7 @@ export class LocalVaultStore {
   }
 
   #changeSetOf(call: OpCall, result: TransactionResult, state: WorkspaceState): ChangeSet | null {
-    const put: StoredRecord[] = [];
-    const del: string[] = [];
-    const bodies: [string, string][] = [];
-    const delBodies: string[] = [];
-    for (const change of result.changes) {
-      if (change.kind === 'rec') {
-        if (change.after) put.push(change.after);
-        else del.push(change.id);
-      } else if (change.after === null) delBodies.push(change.id);
-      else bodies.push([change.id, change.after]);
-    }
+    const { put, del, bodies, delBodies } = splitChanges(result.changes);
     const bookmarks =
       call.op === BOOKMARK_OP
         ? nextBookmarks(this.#document.prefs[BOOKMARKS_PREF], call.args, state)
