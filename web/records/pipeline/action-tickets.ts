@@ -32,9 +32,10 @@ export class ActionTickets {
     return this.live.size;
   }
 
-  /** Resolves once every ticket live now has settled. */
-  async settled(): Promise<void> {
-    await Promise.all([...this.live].map((ticket) => ticket.done));
+  /** Resolves once every ticket live now has settled, with how each of them ended. */
+  async settled(): Promise<TicketOutcome<unknown>['status'][]> {
+    const outcomes = await Promise.all([...this.live].map((ticket) => ticket.done));
+    return outcomes.map((outcome) => outcome.status);
   }
 
   /** Reserves an action; `allows` is asked again right before it runs. */

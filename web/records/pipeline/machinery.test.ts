@@ -111,6 +111,19 @@ describe('ActionTickets', () => {
     expect(waiting.state).toBe('cancelled');
     expect(await waiting.run(() => 1)).toEqual({ status: 'cancelled' });
   });
+
+  it('tells the flush how each live ticket ended', async () => {
+    const backend = fakeBackend('c1');
+    const tickets = new ActionTickets({ backend: () => backend });
+    const refusing = tickets.reserve(() => false);
+    const failing = tickets.reserve(() => true);
+    const succeeding = tickets.reserve(() => true);
+    const ends = tickets.settled();
+    void refusing.run(() => 1);
+    void failing.run(() => Promise.reject(new Error('boom')));
+    void succeeding.run(() => 2);
+    expect(await ends).toEqual(['refused', 'failed', 'done']);
+  });
 });
 
 describe('WriteLifecycle', () => {

@@ -2,7 +2,7 @@ import { systemClock } from '../dates/zone-clock';
 import { newKey } from '../ids/ids';
 import { loadOps } from '../ops-slot';
 import { getPref } from '../prefs/store.svelte';
-import { ActionTickets, type ActionTicket } from './action-tickets';
+import { ActionTickets, type ActionTicket, type TicketOutcome } from './action-tickets';
 import { currentBackend, onBackendChange, requireBackend } from './backend-slot';
 import type { PipelineDeps } from './core';
 import { FlushRegistry, type Flusher } from './flush-registry';
@@ -83,8 +83,8 @@ export function reserveAction<T>(allows: () => boolean): ActionTicket<T> {
   return tickets.reserve<T>(allows);
 }
 
-/** Resolves once every action ticket live now has settled; the lock's flush waits for this. */
-export function actionsSettled(): Promise<void> {
+/** Resolves once every action ticket live now has settled, with their outcomes; the lock's flush waits for this. */
+export function actionsSettled(): Promise<TicketOutcome<unknown>['status'][]> {
   return tickets.settled();
 }
 
