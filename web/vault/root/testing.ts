@@ -20,6 +20,8 @@ export interface RootHarness {
     recording(value: boolean): void;
     /** The next flushes fail with this error (null: they succeed). */
     flushError(error: Error | null): void;
+    /** The next flushes run this instead. */
+    flushWith(run: () => Promise<void>): void;
     closeError(error: Error | null): void;
   };
 }
@@ -34,6 +36,7 @@ export function rootHarness(
   let hidden = false;
   let recording = false;
   let flushError: Error | null = null;
+  let flushRun: (() => Promise<void>) | null = null;
   let closeError: Error | null = null;
   const element = { setAttribute: vi.fn() } as unknown as Element;
   const theme = new ThemeState(element, (chosen) => void events.push(`theme:${chosen}`));
@@ -44,6 +47,7 @@ export function rootHarness(
     reload: () => void events.push('reload'),
     flush: async () => {
       events.push('flush');
+      if (flushRun) return flushRun();
       if (flushError) throw flushError;
     },
     isRecording: () => recording,
@@ -65,6 +69,7 @@ export function rootHarness(
       hidden: (value) => void (hidden = value),
       recording: (value) => void (recording = value),
       flushError: (error) => void (flushError = error),
+      flushWith: (run) => void (flushRun = run),
       closeError: (error) => void (closeError = error),
     },
   };

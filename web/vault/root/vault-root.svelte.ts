@@ -230,12 +230,10 @@ export class VaultRoot {
         document = currentDocument(unlocked.document);
       } else {
         const fresh = freshVaultDocument();
-        const created = await createVault(
-          database,
-          fresh,
-          byForm ? typed : null,
-          { ...validation, ...(this.#crypto ? { crypto: this.#crypto } : {}) },
-        );
+        const created = await createVault(database, fresh, byForm ? typed : null, {
+          ...validation,
+          ...(this.#crypto ? { crypto: this.#crypto } : {}),
+        });
         this.protected = byForm;
         this.exists = true;
         if (this.#overtaken(generation)) return abandon();
