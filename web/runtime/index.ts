@@ -84,3 +84,8 @@ export * from './rail/index';
 
 // Workspace shell
 export * from './shell/index';
+
+// Overlays (their tooltip action replaces the shell's stand-in of the same name)
+export * from './overlays/index';
+export { tooltip } from './overlays/index';
+export type { ToastOptions, TooltipValue } from './overlays/index';

@@ -6,7 +6,18 @@ const NAMED =
     ' ',
   );
 
-const ARGS: Readonly<Record<string, number>> = { m: 2, l: 2, h: 1, v: 1, a: 7, c: 6, s: 4, q: 4, t: 2, z: 0 };
+const ARGS: Readonly<Record<string, number>> = {
+  m: 2,
+  l: 2,
+  h: 1,
+  v: 1,
+  a: 7,
+  c: 6,
+  s: 4,
+  q: 4,
+  t: 2,
+  z: 0,
+};
 
 /** Every end point a path visits, walking its commands. */
 function endPoints(path: string): [number, number][] {
@@ -31,7 +42,8 @@ function endPoints(path: string): [number, number][] {
     const count = ARGS[lower];
     if (count === undefined) throw new Error(`unknown command ${command}`);
     const args = tokens.slice(at, at + count).map(Number);
-    if (args.length !== count || args.some(Number.isNaN)) throw new Error(`bad arguments after ${command}`);
+    if (args.length !== count || args.some(Number.isNaN))
+      throw new Error(`bad arguments after ${command}`);
     at += count;
     const relative = command === lower;
     if (lower === 'h') x = relative ? x + (args[0] ?? 0) : (args[0] ?? 0);

@@ -26,19 +26,26 @@ export function replacedBanners(
 function reminderOf(record: StoredRecord, key: string | undefined): unknown {
   const reminders = record['reminders'];
   if (!Array.isArray(reminders)) return null;
-  return reminders.find((entry: unknown) => (entry as { key?: unknown } | null)?.key === key) ?? null;
+  return (
+    reminders.find((entry: unknown) => (entry as { key?: unknown } | null)?.key === key) ?? null
+  );
 }
 
 function startOf(record: StoredRecord): unknown {
   const time = record['time'];
-  return typeof time === 'object' && time !== null ? ((time as { start?: unknown }).start ?? null) : null;
+  return typeof time === 'object' && time !== null
+    ? ((time as { start?: unknown }).start ?? null)
+    : null;
 }
 
 /**
  * What a banner depends on: the record's task, its event start and that reminder. A banner whose record now
  * gives another fingerprint (or none: the record is gone) is out of date.
  */
-export function bannerFingerprint(record: StoredRecord | undefined, key: string | undefined): string | null {
+export function bannerFingerprint(
+  record: StoredRecord | undefined,
+  key: string | undefined,
+): string | null {
   if (!record) return null;
   return JSON.stringify([record['task'] ?? null, startOf(record), reminderOf(record, key)]);
 }

@@ -31,6 +31,8 @@ export class BannerStore {
   list = $state.raw<readonly Banner[]>([]);
   actions = $state.raw<BannerActions>({});
   #serial = 0;
+  // Bookkeeping only; nothing renders from it.
+  // eslint-disable-next-line svelte/prefer-svelte-reactivity
   readonly #fingerprints = new Map<number, string>();
   readonly #queue: TimedQueue<Banner>;
   readonly #layer = new LayerHandle(layers.stack, LAYER_RANKS.banner);

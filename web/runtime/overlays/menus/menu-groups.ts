@@ -4,7 +4,11 @@ import { isHeading, type ShownItem } from './menu-items';
 // separators.
 
 export type MenuBlock =
-  | { readonly kind: 'group'; readonly heading: ShownItem | null; readonly entries: readonly ShownItem[] }
+  | {
+      readonly kind: 'group';
+      readonly heading: ShownItem | null;
+      readonly entries: readonly ShownItem[];
+    }
   | { readonly kind: 'separator'; readonly entry: ShownItem };
 
 export function menuBlocks(shown: readonly ShownItem[]): MenuBlock[] {
@@ -20,7 +24,8 @@ export function menuBlocks(shown: readonly ShownItem[]): MenuBlock[] {
     if (entry.item.separator) {
       flush();
       // A separator at the very start or right after another says nothing.
-      if (blocks.length > 0 && blocks.at(-1)?.kind !== 'separator') blocks.push({ kind: 'separator', entry });
+      if (blocks.length > 0 && blocks.at(-1)?.kind !== 'separator')
+        blocks.push({ kind: 'separator', entry });
     } else if (isHeading(entry.item)) {
       flush();
       heading = entry;

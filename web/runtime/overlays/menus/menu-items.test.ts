@@ -18,7 +18,11 @@ const ids = (search: string): string[] => visibleItems(ITEMS, search).map((entry
 
 describe('menu entries for a search', () => {
   it.each([
-    ['no text: everything but search-only entries', '', ['h1', 'a', 'b', 's1', 'h2', 'd', 'e', 'f']],
+    [
+      'no text: everything but search-only entries',
+      '',
+      ['h1', 'a', 'b', 's1', 'h2', 'd', 'e', 'f'],
+    ],
     ['spaces only count as no text', '   ', ['h1', 'a', 'b', 's1', 'h2', 'd', 'e', 'f']],
     ['a heading stays before its first match', 'trash', ['h1', 'b']],
     ['folding: case, diacritics, đ', 'DURD', ['h2', 'd']],
@@ -48,7 +52,10 @@ describe('the active entry', () => {
     [1, 'last', 8],
     [-1, 1, 1],
     [-1, -1, 8],
-  ])('from %i moving %s lands on %i, skipping headings, separators and disabled entries', (from, move, to) => {
-    expect(moveActive(shown, from, move)).toBe(to);
-  });
+  ])(
+    'from %i moving %s lands on %i, skipping headings, separators and disabled entries',
+    (from, move, to) => {
+      expect(moveActive(shown, from, move)).toBe(to);
+    },
+  );
 });

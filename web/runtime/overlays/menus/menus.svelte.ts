@@ -38,7 +38,11 @@ export class MenuStore {
   #serial = 0;
   readonly #layer = new LayerHandle(layers.stack, LAYER_RANKS.menu);
 
-  open(target: HTMLElement | MenuPoint, items: readonly MenuItem[], options: MenuOptions = {}): void {
+  open(
+    target: HTMLElement | MenuPoint,
+    items: readonly MenuItem[],
+    options: MenuOptions = {},
+  ): void {
     if (this.current) this.close({ refocus: false });
     const anchor = isElement(target) ? target : null;
     let x: number;

@@ -51,10 +51,7 @@ export interface ChoicePickerRequest extends PickerBase {
 }
 
 export type PickerRequest =
-  | FolderPickerRequest
-  | RelationPickerRequest
-  | DatePickerRequest
-  | ChoicePickerRequest;
+  FolderPickerRequest | RelationPickerRequest | DatePickerRequest | ChoicePickerRequest;
 
 export const isFolderRequest = (request: PickerRequest): request is FolderPickerRequest =>
   request.kind === 'folder' && 'ids' in request;

@@ -15,7 +15,12 @@ describe('typed-ahead buffer', () => {
     ],
     [
       'shortcuts and named keys pass through',
-      [{ key: 'k', ctrlKey: true }, { key: 'ArrowDown' }, { key: 'Enter' }, { key: 'x', altKey: true }],
+      [
+        { key: 'k', ctrlKey: true },
+        { key: 'ArrowDown' },
+        { key: 'Enter' },
+        { key: 'x', altKey: true },
+      ],
       '',
       [false, false, false, false],
     ],

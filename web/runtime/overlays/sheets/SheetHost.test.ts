@@ -41,7 +41,11 @@ beforeEach(() => {
   router = new Router(window, () => undefined);
   stops.push(router.start());
   toasts = new ToastStore(new ManualTimers());
-  store = new SheetStore({ router, document: () => document, toast: (text, options) => toasts.toast(text, options) });
+  store = new SheetStore({
+    router,
+    document: () => document,
+    toast: (text, options) => toasts.toast(text, options),
+  });
   stops.push(startKeys());
   stops.push(bindKey('escape', () => closeTopLayer(), { allowInInput: true }));
   const opener = document.createElement('button');
@@ -64,7 +68,9 @@ const sheet = (): HTMLElement | null => document.getElementById('sheet');
 const opener = (): HTMLElement => screen.getByRole('button', { name: 'Open' });
 const escape = (target: Element): Promise<boolean> => fireEvent.keyDown(target, { key: 'Escape' });
 
-async function openDraft(args: Record<string, string> | string = { id: 'a' }): Promise<HTMLTextAreaElement> {
+async function openDraft(
+  args: Record<string, string> | string = { id: 'a' },
+): Promise<HTMLTextAreaElement> {
   opener().focus();
   store.open('draft', args);
   const field = await screen.findByRole('textbox', { name: 'Text' });

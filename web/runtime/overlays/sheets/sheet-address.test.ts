@@ -10,7 +10,12 @@ describe('sheet address', () => {
     ['an object with only an id', 'todo', { id: 'item:01abc' }, 'todo/item:01abc'],
     ['several fields', 'todo', { new: '1', day: '2026-03-05' }, 'todo/new=1;day=2026-03-05'],
     ['numbers and flags', 'event', { new: 1, allDay: true }, 'event/new=1;allDay=true'],
-    ['a value with ; and =', 'new', { title: 'a;b=c', type: 'note' }, 'new/title=a%3Bb%3Dc;type=note'],
+    [
+      'a value with ; and =',
+      'new',
+      { title: 'a;b=c', type: 'note' },
+      'new/title=a%3Bb%3Dc;type=note',
+    ],
     ['a value with a percent sign', 'new', { title: '50% off', x: '1' }, 'new/title=50%25 off;x=1'],
   ])('writes %s', (_, kind, args, raw) => {
     expect(sheetAddress(kind, args)).toBe(raw);

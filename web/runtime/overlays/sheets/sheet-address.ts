@@ -32,7 +32,8 @@ export function sheetAddress(kind: string, args?: SheetArgsInput): string {
   const entries = Object.entries(args);
   if (entries.length === 0) return kind;
   const only = entries[0];
-  if (entries.length === 1 && only && only[0] === 'id') return `${kind}/${escapePart(String(only[1]))}`;
+  if (entries.length === 1 && only && only[0] === 'id')
+    return `${kind}/${escapePart(String(only[1]))}`;
   const pairs = entries.map(([name, value]) => `${escapePart(name)}=${escapePart(String(value))}`);
   return `${kind}/${pairs.join(';')}`;
 }

@@ -8,7 +8,8 @@ const record = loader();
 const create = loader();
 const todoSheet = loader();
 const ALL: BuiltinSheets = { item, record, create };
-const registered = (kind: string): SheetLoader | undefined => (kind === 'todo' ? todoSheet : undefined);
+const registered = (kind: string): SheetLoader | undefined =>
+  kind === 'todo' ? todoSheet : undefined;
 
 describe('the component of a sheet', () => {
   it.each<[string, string, Record<string, string>, BuiltinSheets, string]>([

@@ -28,7 +28,11 @@ export function windowFrames(view: Window): FrameScheduler {
 }
 
 /** Starts watching the sheet element; returns the function that stops. */
-export function watchSheetFocus(sheet: HTMLElement, phone: boolean, frames: FrameScheduler): () => void {
+export function watchSheetFocus(
+  sheet: HTMLElement,
+  phone: boolean,
+  frames: FrameScheduler,
+): () => void {
   let count = 0;
   let focused = false;
   let handle: number | null = null;

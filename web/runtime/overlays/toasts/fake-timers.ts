@@ -23,7 +23,8 @@ export class ManualTimers implements QueueTimers {
     const end = this.time + ms;
     for (;;) {
       let first: [number, { at: number; run: () => void }] | undefined;
-      for (const entry of this.#due) if (entry[1].at <= end && (!first || entry[1].at < first[1].at)) first = entry;
+      for (const entry of this.#due)
+        if (entry[1].at <= end && (!first || entry[1].at < first[1].at)) first = entry;
       if (!first) break;
       this.#due.delete(first[0]);
       this.time = first[1].at;

@@ -33,7 +33,12 @@ export interface TooltipPlacement {
 }
 
 export function tooltipPlacement(
-  element: { readonly left: number; readonly width: number; readonly top: number; readonly bottom: number },
+  element: {
+    readonly left: number;
+    readonly width: number;
+    readonly top: number;
+    readonly bottom: number;
+  },
   tip: { readonly width: number; readonly height: number },
   viewport: { readonly width: number; readonly height: number },
 ): TooltipPlacement {

@@ -68,7 +68,8 @@ export class TooltipStore {
   #show(element: HTMLElement, content: TooltipContent): void {
     if (this.shown) this.hide();
     this.shown = { element, content };
-    if (!element.hasAttribute('aria-describedby')) element.setAttribute('aria-describedby', TOOLTIP_ID);
+    if (!element.hasAttribute('aria-describedby'))
+      element.setAttribute('aria-describedby', TOOLTIP_ID);
     this.#layer.open(() => this.hide());
   }
 
