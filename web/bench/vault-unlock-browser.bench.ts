@@ -1,0 +1,162 @@
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Page } from 'playwright-core';
+import { afterAll, bench, describe } from 'vitest';
+import { newProfile, openBrowser, serveDocument } from '../e2e/harness';
+import { envelopeText } from '../vault/crypto/envelope';
+import { newVaultKey } from '../vault/crypto/keys';
+import { sealVault } from '../vault/crypto/vault-seal';
+
+// Unlocking a vault of the largest size in Chromium, through the built app: from pressing "Unlock your space"
+// to the workspace on screen, against the PBKDF2 derivation (600,000 iterations) measured in the same page,
+// the floor every unlock pays by design. The vault arrives through the app's own restore.
+// Needs the built document: cd web && npx vite build
+// Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/vault-unlock-browser.bench.ts
+
+const PASSPHRASE = 'correct horse battery staple';
+const ROUNDS = 5;
+const RECORDS = 19_990;
+const AT = '2026-10-20T10:00:00';
+
+// Notes in the shape the record schema asks for; the app checks every record it restores.
+function note(i: number): Record<string, unknown> {
+  const key = `bench${String(i).padStart(6, '0')}`;
+  return {
+    id: `item:${key}`,
+    type: 'item',
+    slug: key,
+    title: `Note ${i}`,
+    aliases: [],
+    archived: null,
+    created: AT,
+    createdBy: 'manual',
+    updated: AT,
+    updatedBy: 'manual',
+    body: { folder: 'folder:notes-inbox' },
+  };
+}
+
+const server = await serveDocument();
+const profile = await newProfile();
+const browser = await openBrowser(profile);
+const files = await mkdtemp(join(tmpdir(), 'sorn-unlock-bench-'));
+const { page } = await browser.newPage();
+
+const workspace = (target: Page): Promise<void> => target.locator('main#main').waitFor();
+const unlockCard = (target: Page): Promise<void> =>
+  target.getByRole('button', { name: 'Unlock your space' }).waitFor();
+
+async function answerPrompt(title: string): Promise<void> {
+  const dialog = page.getByRole('dialog', { name: title });
+  await dialog.getByLabel('New passphrase').fill(PASSPHRASE);
+  await dialog.getByLabel('Repeat passphrase').fill(PASSPHRASE);
+  await dialog.getByRole('button', { name: 'Continue' }).click();
+}
+
+async function unlock(): Promise<void> {
+  await page.getByLabel('Passphrase', { exact: true }).fill(PASSPHRASE);
+  await page.getByRole('button', { name: 'Unlock your space' }).click();
+  await workspace(page);
+}
+
+// Protection on, so that the restored vault asks for its passphrase.
+await page.goto(`${server.origin}/`);
+await workspace(page);
+await page.getByRole('button', { name: 'Settings', exact: true }).click();
+await page.getByRole('switch', { name: 'Password protection' }).click();
+await answerPrompt('Turn on password protection');
+await unlockCard(page);
+await unlock();
+
+// The largest vault, sealed under the passphrase, restored through the settings page.
+const { key, salt } = await newVaultKey(PASSPHRASE);
+const large = {
+  version: 2,
+  recs: Array.from({ length: RECORDS }, (_, i) => note(i)),
+  bodies: [],
+  activity: [],
+  meta: { schemaVersion: 4, seedVersion: 0, rev: 0, origin: 'baseline', writes: 0 },
+  prefs: {},
+};
+const vault = envelopeText(await sealVault(large, key, salt, { validate: (value) => value }));
+const backupPath = join(files, 'large.vandu');
+await writeFile(
+  backupPath,
+  JSON.stringify({ format: 'vandu-voice-backup', version: 1, vault, index: null, chunks: [] }),
+);
+await page.getByRole('button', { name: 'Settings', exact: true }).click();
+await page.getByRole('button', { name: 'Restore backup' }).click();
+const dialog = page.getByRole('dialog', { name: 'Restore an encrypted backup' });
+await dialog.getByLabel('Backup file').setInputFiles(backupPath);
+await dialog.getByLabel('Backup passphrase').fill(PASSPHRASE);
+await dialog.getByLabel('I understand this replaces the current vault').check();
+const downloaded = page.waitForEvent('download');
+await dialog.getByRole('button', { name: 'Restore backup' }).click();
+await (await downloaded).cancel();
+await unlockCard(page);
+
+async function timedUnlock(): Promise<number> {
+  const start = performance.now();
+  await unlock();
+  const spent = performance.now() - start;
+  await page.keyboard.press('Control+Shift+L');
+  await unlockCard(page);
+  return spent;
+}
+
+const derive = (): Promise<number> =>
+  page.evaluate(async (passphrase) => {
+    const start = performance.now();
+    const material = await crypto.subtle.importKey(
+      'raw',
+      new TextEncoder().encode(passphrase),
+      'PBKDF2',
+      false,
+      ['deriveKey'],
+    );
+    await crypto.subtle.deriveKey(
+      {
+        name: 'PBKDF2',
+        hash: 'SHA-256',
+        salt: crypto.getRandomValues(new Uint8Array(16)),
+        iterations: 600000,
+      },
+      material,
+      { name: 'AES-GCM', length: 256 },
+      false,
+      ['encrypt', 'decrypt'],
+    );
+    return performance.now() - start;
+  }, PASSPHRASE);
+
+const median = (values: number[]): number =>
+  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
+
+await timedUnlock();
+const floor: number[] = [];
+const unlocks: number[] = [];
+for (let i = 0; i < ROUNDS; i++) {
+  floor.push(await derive());
+  unlocks.push(await timedUnlock());
+}
+console.log(
+  [
+    `Chromium: unlock of ${RECORDS} records through the app (medians of ${ROUNDS}; press to workspace on screen)`,
+    `  PBKDF2 floor:     ${median(floor).toFixed(1)} ms`,
+    `  unlock:           ${median(unlocks).toFixed(1)} ms`,
+    `  beyond the floor: ${(median(unlocks) - median(floor)).toFixed(1)} ms`,
+  ].join('\n'),
+);
+
+afterAll(async () => {
+  await browser.close();
+  await server.close();
+  await profile.remove();
+  await rm(files, { recursive: true, force: true });
+});
+
+describe('unlock of the largest vault in Chromium (round trips include the devtools calls)', () => {
+  bench('PBKDF2 floor', async () => void (await derive()), { iterations: 3 });
+  bench('unlock, then lock again', async () => void (await timedUnlock()), { iterations: 3 });
+});
