@@ -12,9 +12,9 @@ export const BACKUP_MEDIA_TYPE = 'application/json';
 /** What the restore dialog's file choice accepts. */
 export const BACKUP_ACCEPT = '.vandu,application/json';
 
-/** "sorn-voice-" + the UTC date of `now` + ".vandu". */
-export function backupFileName(now: Date): string {
-  return `sorn-voice-${now.toISOString().slice(0, 10)}.vandu`;
+/** "sorn-voice-" + the UTC date of `now` (milliseconds since the epoch) + ".vandu". */
+export function backupFileName(now: number): string {
+  return `sorn-voice-${new Date(now).toISOString().slice(0, 10)}.vandu`;
 }
 
 /** The file's bytes; fails with "Backup is too large" beyond 192 MiB. */

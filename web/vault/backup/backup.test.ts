@@ -78,7 +78,7 @@ describe('the backup file', () => {
     ['2026-03-01T02:30:00Z', 'sorn-voice-2026-03-01.vandu'],
     ['2026-12-31T23:59:59Z', 'sorn-voice-2026-12-31.vandu'],
   ])('is named after the UTC date of %s', (at, name) => {
-    expect(backupFileName(new Date(at))).toBe(name);
+    expect(backupFileName(Date.parse(at))).toBe(name);
   });
 
   it('writes its fields in order, compactly', () => {

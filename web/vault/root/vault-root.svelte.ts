@@ -463,7 +463,7 @@ export class VaultRoot {
     });
     this.#ports.download(
       new Blob([bytes], { type: BACKUP_MEDIA_TYPE }),
-      backupFileName(new Date(this.#ports.now())),
+      backupFileName(this.#ports.now()),
     );
     if (announce) this.status = BACKUP_STARTED;
   }
