@@ -53,7 +53,9 @@ afterEach(() => {
   while (stops.length) stops.pop()?.();
 });
 
-function open(request: Omit<PickerRequest, 'anchor' | 'label'> & { label?: string }): void {
+type Ask<R> = R extends unknown ? Omit<R, 'anchor' | 'label'> & { label?: string } : never;
+
+function open(request: Ask<PickerRequest>): void {
   anchor.focus();
   pickers.open({ label: 'Pick', anchor, ...request } as PickerRequest);
 }
