@@ -236,10 +236,13 @@ describe('the passphrase prompt', () => {
 describe('the restore dialog', () => {
   it('opens and closes from the unlock card, and refuses while the vault is locked', async () => {
     const harness = await startedView(PASSPHRASE);
+    harness.root.error = UNLOCK_FAILED;
     const opener = screen.getByRole('button', { name: 'Restore an encrypted backup' });
     await fireEvent.click(opener);
     const dialog = screen.getByRole('dialog', { name: 'Restore an encrypted backup' });
     expect(dialog.textContent).toContain('Unlock your current vault first.');
+    // The unlock's failure is not the dialog's.
+    expect(dialog.textContent).not.toContain(UNLOCK_FAILED);
     expect(
       (screen.getByRole('button', { name: 'Restore backup' }) as HTMLButtonElement).disabled,
     ).toBe(true);

@@ -525,6 +525,7 @@ export class VaultRoot {
     const passphrase = this.restore.passphrase;
     this.busy = true;
     this.error = '';
+    this.restore.failed = false;
     try {
       await restoreBackup(file, passphrase, {
         storage: this.#requireDatabase(),
@@ -537,6 +538,7 @@ export class VaultRoot {
       });
     } catch {
       this.error = RESTORE_FAILED;
+      this.restore.failed = true;
       this.restore.passphrase = '';
       this.busy = false;
       return;
