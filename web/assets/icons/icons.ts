@@ -1,9 +1,12 @@
 // The workspace's line icons: each drawn on a 24 × 24 grid as one SVG path, stroked with the current colour.
 
-const circle = (cx: number, cy: number, r: number): string =>
-  `M${cx - r} ${cy}a${r} ${r} 0 1 0 ${2 * r} 0a${r} ${r} 0 1 0 ${-2 * r} 0`;
+const short = (value: number): number => Number(value.toFixed(2));
 
-const dot = (x: number, y: number): string => `M${x} ${y}h.01`;
+const circle = (cx: number, cy: number, r: number): string =>
+  `M${short(cx - r)} ${cy}a${r} ${r} 0 1 0 ${short(2 * r)} 0a${r} ${r} 0 1 0 ${short(-2 * r)} 0`;
+
+/** A dot: a tiny circle that the stroke fills. */
+const dot = (x: number, y: number): string => circle(x, y, 0.6);
 
 /** A circle drawn as `parts` dashes with gaps of the same length. */
 function dashedCircle(cx: number, cy: number, r: number, parts: number): string {

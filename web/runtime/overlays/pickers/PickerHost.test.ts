@@ -138,11 +138,11 @@ describe('pickers', () => {
     const onpick = vi.fn();
     open({ kind: 'date', month: true, value: '2026-03', label: 'Month', onpick });
     await screen.findByRole('combobox', { name: 'Month' });
-    expect(screen.getByRole('button', { name: 'March 2026' }).getAttribute('aria-pressed')).toBe(
+    expect(screen.getByRole('button', { name: 'Mar 2026' }).getAttribute('aria-pressed')).toBe(
       'true',
     );
     await fireEvent.click(screen.getByRole('button', { name: 'Previous year' }));
-    await fireEvent.click(screen.getByRole('button', { name: 'July 2025' }));
+    await fireEvent.click(screen.getByRole('button', { name: 'Jul 2025' }));
     expect(onpick).toHaveBeenCalledWith('2025-07');
     open({ kind: 'date', month: true, label: 'Month', onpick });
     await fireEvent.click(await screen.findByRole('option', { name: 'No month' }));

@@ -118,10 +118,12 @@ export interface MonthCell {
 export function yearGrid(year: number, today: string, picked: string | null): MonthCell[] {
   return Array.from({ length: 12 }, (_, at) => {
     const month = `${String(year).padStart(4, '0')}-${String(at + 1).padStart(2, '0')}`;
+    const label = SHORT_MONTHS[at] ?? month;
     return {
       month,
-      label: SHORT_MONTHS[at] ?? month,
-      name: monthTitle(month),
+      label,
+      // The accessible name starts with what the cell shows.
+      name: `${label} ${year}`,
       current: today.startsWith(month),
       picked: picked === month,
     };
