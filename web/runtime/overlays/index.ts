@@ -1,7 +1,8 @@
 // The overlay services: everything that floats above the page. One layer stack decides what Escape closes first;
 // sheets live in the URL; menus, pickers and the confirm dialog are one at a time; toasts and reminder banners
 // leave by themselves. The workspace connects them with `connectOverlayServices` (or takes `overlayServices` and
-// `overlayToastPort` separately).
+// `overlayToastPort` separately). The hosts of sheets, menus, pickers and the confirm dialog are loaded on first use
+// (through `SheetSlot` and `OverlayHosts`), so they are not exported here.
 
 // Layers
 export { LAYER_RANKS, LayerHandle, LayerStack } from './layers/layer-stack';
@@ -33,7 +34,6 @@ export { sheetDraft } from './sheets/draft-context';
 export type { SheetDraftContext } from './sheets/draft-context';
 export type { SheetButton } from './sheets/sheet-frame';
 export { default as SheetFrame } from './sheets/SheetFrame.svelte';
-export { default as SheetHost } from './sheets/SheetHost.svelte';
 export { default as SheetSlot } from './sheets/SheetSlot.svelte';
 
 // Floating position
@@ -54,7 +54,6 @@ export {
   openMenu,
 } from './menus/menus.svelte';
 export type { MenuOptions, MenuPoint, MenuRequest } from './menus/menus.svelte';
-export { default as MenuHost } from './menus/MenuHost.svelte';
 
 // Pickers
 export type {
@@ -70,12 +69,10 @@ export { basicFolderTargets, setFolderTargets } from './pickers/folder-rows';
 export type { FolderChoices, FolderTargets, FolderTree } from './pickers/folder-rows';
 export { setPickerOperations } from './pickers/picker-operations';
 export type { PickerOperations } from './pickers/picker-operations';
-export { default as PickerHost } from './pickers/PickerHost.svelte';
 
 // Confirm
 export { confirm, confirms, ConfirmStore, DEFAULT_CONFIRM_LABEL } from './confirm/confirm.svelte';
 export type { ConfirmInput, ConfirmRequest, ConfirmResult } from './confirm/confirm.svelte';
-export { default as ConfirmHost } from './confirm/ConfirmHost.svelte';
 
 // Toasts
 export { shortText } from './toasts/short-text';
