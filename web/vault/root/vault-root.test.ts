@@ -415,7 +415,7 @@ describe('backups and restores from the root', () => {
     expect(await openWindow(profile).then((db) => db.readCurrent())).toBe(source.text);
 
     const next = await started(profile, PASSPHRASE);
-    expect(next.root.unlocked).toBe(false);
+    expect(next.root).toMatchObject({ unlocked: false, error: UNLOCK_FAILED });
     next.root.passphrase = NEW_PASSPHRASE;
     await next.root.open(true);
     expect(
