@@ -266,7 +266,8 @@ describe('the rail', () => {
       top: ['record', 'search', 'recent', 'bookmarks', 'recordings', 'archive', 'trash'],
       bottom: ['folders', 'theme', 'settings', 'lock'],
     });
-    expect(screen.getByRole('status').textContent).toBe('Folders moved to the bottom area');
+    const announcements = screen.getAllByRole('status').map((region) => region.textContent);
+    expect(announcements).toContain('Folders moved to the bottom area');
     await waitFor(() =>
       expect(document.activeElement?.getAttribute('data-rail-tool')).toBe('folders'),
     );
