@@ -38,7 +38,7 @@ platform::ShellOptions shell_options_for(const AppConfig& config,
   return options;
 }
 
-platform::WindowSpec main_window_spec(const AppConfig& config) {
+platform::WindowSetup main_window_setup(const AppConfig& config) {
   return {
       .frame = config.main_window,
       .start_url = app_origin_url(config),
@@ -56,7 +56,7 @@ void Application::add_command(std::string name, CommandHandler handler) {
   commands_.insert_or_assign(std::move(name), std::move(handler));
 }
 
-Result<void> Application::activate() { return shell_.open_window(main_window_spec(config_)); }
+Result<void> Application::activate() { return shell_.open_window(main_window_setup(config_)); }
 
 bool Application::allow_navigation(std::string_view url) {
   return sorn::allow_navigation(url, config_.asset_scheme);

@@ -25,7 +25,7 @@ platform::ShellOptions shell_options_for(const AppConfig& config,
                                          std::vector<std::string> extra_document_scripts = {});
 
 // The main window as the configuration describes it, showing the start page.
-platform::WindowSpec main_window_spec(const AppConfig& config);
+platform::WindowSetup main_window_setup(const AppConfig& config);
 
 // The desktop host's behaviour, independent of the toolkit: which commands exist, what may be
 // navigated to and served, what a close request does.

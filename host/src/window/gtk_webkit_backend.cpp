@@ -82,7 +82,7 @@ class GtkWebkitWindow final : public Window {
   GtkWebkitWindow& operator=(const GtkWebkitWindow&) = delete;
   ~GtkWebkitWindow() override;
 
-  Result<void> open(const WindowSpec& spec);
+  Result<void> open(const WindowSetup& setup);
   bool gone() const { return window_ == nullptr; }
 
   const std::string& label() const override { return label_; }
@@ -142,7 +142,7 @@ class GtkShell final : public Shell {
   ~GtkShell() override;
 
   Result<void> run(ShellDelegate& delegate) override;
-  Result<void> open_window(const WindowSpec& spec) override;
+  Result<void> open_window(const WindowSetup& setup) override;
 
   ShellDelegate& delegate() { return *delegate_; }
   const ShellOptions& options() const { return options_; }
@@ -198,7 +198,7 @@ void GtkWebkitWindow::forget_widgets() {
   window_ = nullptr;
 }
 
-Result<void> GtkWebkitWindow::open(const WindowSpec& spec) {
+Result<void> GtkWebkitWindow::open(const WindowSetup& setup) {
   const ShellOptions& options = shell_.options();
   content_.reset(webkit_user_content_manager_new());
   for (const std::string& source : options.document_start_scripts) {
@@ -216,7 +216,7 @@ Result<void> GtkWebkitWindow::open(const WindowSpec& spec) {
   const std::string signal = "script-message-with-reply-received::" + options.bridge_channel;
   g_signal_connect(content_.get(), signal.c_str(), G_CALLBACK(on_message), this);
 
-  const WindowConfig& frame = spec.frame;
+  const WindowConfig& frame = setup.frame;
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   window_ = GTK_WINDOW(window);
   GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW,                    //
@@ -236,11 +236,12 @@ Result<void> GtkWebkitWindow::open(const WindowSpec& spec) {
   gtk_window_set_resizable(window_, frame.resizable);
   gtk_window_set_position(window_, frame.centered ? GTK_WIN_POS_CENTER : GTK_WIN_POS_NONE);
   gtk_window_set_focus_on_map(window_, frame.focused);
-  if (spec.icon_size > 0 &&
-      spec.icon_rgba.size() == static_cast<std::size_t>(spec.icon_size) * spec.icon_size * 4) {
-    GBytes* pixels = g_bytes_new_static(spec.icon_rgba.data(), spec.icon_rgba.size());
-    Owned<GdkPixbuf> icon(gdk_pixbuf_new_from_bytes(
-        pixels, GDK_COLORSPACE_RGB, TRUE, 8, spec.icon_size, spec.icon_size, spec.icon_size * 4));
+  if (setup.icon_size > 0 &&
+      setup.icon_rgba.size() == static_cast<std::size_t>(setup.icon_size) * setup.icon_size * 4) {
+    GBytes* pixels = g_bytes_new_static(setup.icon_rgba.data(), setup.icon_rgba.size());
+    Owned<GdkPixbuf> icon(gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8,
+                                                    setup.icon_size, setup.icon_size,
+                                                    setup.icon_size * 4));
     g_bytes_unref(pixels);
     gtk_window_set_icon(window_, icon.get());
   }
@@ -257,7 +258,7 @@ Result<void> GtkWebkitWindow::open(const WindowSpec& spec) {
   g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), this);
   g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), this);
 
-  webkit_web_view_load_uri(view_, spec.start_url.c_str());
+  webkit_web_view_load_uri(view_, setup.start_url.c_str());
   gtk_widget_show(view);
   if (frame.visible) {
     if (frame.focused) {
@@ -663,11 +664,11 @@ void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer self)
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
-Result<void> GtkShell::open_window(const WindowSpec& spec) {
+Result<void> GtkShell::open_window(const WindowSetup& setup) {
   if (!app_) return Error{"the application is not running"};
   if (auto ready = prepare_web_context(); !ready) return ready;
-  auto window = std::make_unique<GtkWebkitWindow>(*this, spec.frame.label);
-  if (auto opened = window->open(spec); !opened) return opened;
+  auto window = std::make_unique<GtkWebkitWindow>(*this, setup.frame.label);
+  if (auto opened = window->open(setup); !opened) return opened;
   windows_.push_back(std::move(window));
   return {};
 }

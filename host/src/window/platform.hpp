@@ -21,7 +21,7 @@
 namespace sorn::platform {
 
 // What a new window shows and how it is framed.
-struct WindowSpec {
+struct WindowSetup {
   WindowConfig frame;
   std::string start_url;
   std::span<const std::uint8_t> icon_rgba;  // icon_size * icon_size * 4 bytes
@@ -111,7 +111,7 @@ class Shell {
   virtual Result<void> run(ShellDelegate& delegate) = 0;
 
   // Opens a window; only valid while run() runs.
-  virtual Result<void> open_window(const WindowSpec& spec) = 0;
+  virtual Result<void> open_window(const WindowSetup& setup) = 0;
 };
 
 // Implemented by the backend the build selects.

@@ -29,16 +29,17 @@ class ApplicationTest : public ::testing::Test {
 TEST_F(ApplicationTest, ActivationOpensTheConfiguredMainWindowOnTheStartPage) {
   ASSERT_TRUE(application.activate().ok());
   ASSERT_EQ(shell.opened.size(), 1u);
-  const platform::WindowSpec& spec = shell.opened.front();
-  EXPECT_EQ(spec.frame.label, "main");
-  EXPECT_EQ(spec.frame.title, "Sorn Voice");
-  EXPECT_EQ(spec.start_url, kAppPage);
-  EXPECT_EQ(spec.frame.width, 1100);
-  EXPECT_EQ(spec.frame.height, 760);
-  EXPECT_EQ(spec.frame.min_width, 340);
-  EXPECT_EQ(spec.frame.min_height, 520);
-  EXPECT_FALSE(spec.frame.decorated);
-  EXPECT_EQ(spec.icon_rgba.size(), static_cast<std::size_t>(spec.icon_size * spec.icon_size * 4));
+  const platform::WindowSetup& setup = shell.opened.front();
+  EXPECT_EQ(setup.frame.label, "main");
+  EXPECT_EQ(setup.frame.title, "Sorn Voice");
+  EXPECT_EQ(setup.start_url, kAppPage);
+  EXPECT_EQ(setup.frame.width, 1100);
+  EXPECT_EQ(setup.frame.height, 760);
+  EXPECT_EQ(setup.frame.min_width, 340);
+  EXPECT_EQ(setup.frame.min_height, 520);
+  EXPECT_FALSE(setup.frame.decorated);
+  EXPECT_EQ(setup.icon_rgba.size(),
+            static_cast<std::size_t>(setup.icon_size * setup.icon_size * 4));
 }
 
 TEST_F(ApplicationTest, EveryActivationOpensAnotherWindow) {

@@ -61,12 +61,12 @@ class FakeReply final : public platform::CommandReply {
 class FakeShell final : public platform::Shell {
  public:
   explicit FakeShell(Log& log) : log_(log) {}
-  std::vector<platform::WindowSpec> opened;
+  std::vector<platform::WindowSetup> opened;
 
   Result<void> run(platform::ShellDelegate&) override { return {}; }
-  Result<void> open_window(const platform::WindowSpec& spec) override {
-    opened.push_back(spec);
-    log_.push_back("open " + spec.frame.label);
+  Result<void> open_window(const platform::WindowSetup& setup) override {
+    opened.push_back(setup);
+    log_.push_back("open " + setup.frame.label);
     return {};
   }
 
