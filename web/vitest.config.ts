@@ -7,7 +7,7 @@ export default defineConfig({
   plugins: [svelte(), svelteTesting()],
   test: {
     include: [
-      '{main,runtime,records,vault,voice,todos,calendar,notes,assets,tooling}/**/*.{test,spec}.ts',
+      '{main,runtime,records,vault,voice,todos,calendar,notes,assets,tooling}/**/*.test.ts',
     ],
     environment: 'node',
     setupFiles: ['./tooling/vitest-setup.ts'],

@@ -84,10 +84,10 @@ export function wantSize(
   live: LiveDrag | null,
   width: number,
 ): number | null {
-  const spec = PANES[pane];
+  const limits = PANES[pane];
   if (live?.key === pane) {
-    if (live.from && spec.snap !== null && live.px <= spec.snap) return null;
-    return Math.max(spec.min, live.px);
+    if (live.from && limits.snap !== null && live.px <= limits.snap) return null;
+    return Math.max(limits.min, live.px);
   }
   if (saved[pane]?.collapsed) return null;
   return chosenSize(pane, saved, width);
