@@ -42,6 +42,24 @@ export interface AudioWrite {
 // crash may lose the last of them anyway, so they take the platform's default.
 const VAULT_DURABILITY: IDBTransactionDurability = 'strict';
 
+/** Stores or removes the device key; undefined leaves it as it is. */
+function putDeviceAccess(store: IDBObjectStore, value: DeviceAccess | null | undefined): void {
+  if (value) store.put({ key: value.key, salt: value.salt }, DEVICE_ACCESS_KEY);
+  else if (value === null) store.delete(DEVICE_ACCESS_KEY);
+}
+
+/** Writes the vault text, keeps the version-1 text once, and sets the device key, in one transaction. */
+function putVault(
+  store: IDBObjectStore,
+  entries: { text: string; legacy?: string | null | undefined; deviceAccess?: DeviceAccess | null },
+  storedLegacy: unknown,
+): void {
+  store.put(entries.text, CURRENT_KEY);
+  if (typeof entries.legacy === 'string' && storedLegacy === undefined)
+    store.put(entries.legacy, LEGACY_KEY);
+  putDeviceAccess(store, entries.deviceAccess);
+}
+
 function isDeviceAccess(value: unknown): value is DeviceAccess {
   if (typeof value !== 'object' || value === null) return false;
   const { key, salt } = value as { key?: unknown; salt?: unknown };
@@ -125,11 +143,7 @@ export class VaultDatabase implements VaultStorage {
       keepLegacy ? [CURRENT_KEY, LEGACY_KEY] : [CURRENT_KEY],
       (store, [current, storedLegacy]) => {
         if (storedText(current) !== expected) return false;
-        store.put(text, CURRENT_KEY);
-        if (keepLegacy && storedLegacy === undefined) store.put(legacy, LEGACY_KEY);
-        if (deviceAccess)
-          store.put({ key: deviceAccess.key, salt: deviceAccess.salt }, DEVICE_ACCESS_KEY);
-        else if (deviceAccess === null) store.delete(DEVICE_ACCESS_KEY);
+        putVault(store, { text, legacy, deviceAccess }, storedLegacy);
         return true;
       },
       VAULT_DURABILITY,
@@ -149,8 +163,7 @@ export class VaultDatabase implements VaultStorage {
       [CURRENT_KEY],
       (store, [current]) => {
         if (storedText(current) !== expected) return false;
-        if (value) store.put({ key: value.key, salt: value.salt }, DEVICE_ACCESS_KEY);
-        else store.delete(DEVICE_ACCESS_KEY);
+        putDeviceAccess(store, value);
         return true;
       },
       VAULT_DURABILITY,
@@ -176,11 +189,7 @@ export class VaultDatabase implements VaultStorage {
         if (audio.index === null) store.delete(AUDIO_INDEX_KEY);
         else store.put(audio.index, AUDIO_INDEX_KEY);
         for (const chunk of audio.chunks) store.put(chunk.value, chunkKey(chunk.id));
-        store.put(text, CURRENT_KEY);
-        if (keepLegacy && storedLegacy === undefined) store.put(legacy, LEGACY_KEY);
-        if (deviceAccess)
-          store.put({ key: deviceAccess.key, salt: deviceAccess.salt }, DEVICE_ACCESS_KEY);
-        else if (deviceAccess === null) store.delete(DEVICE_ACCESS_KEY);
+        putVault(store, { text, legacy, deviceAccess }, storedLegacy);
         return true;
       },
       VAULT_DURABILITY,
