@@ -1,17 +1,16 @@
-import { readFileSync } from 'node:fs';
 import { serveStatic, type StaticServer } from './static-server';
 import { newProfile, openBrowser, type BrowserSession, type Profile } from './browser';
+import { contentPolicy } from './policy';
 
 export { chromiumArgs, FAKE_MICROPHONE_WAV, newProfile, openBrowser } from './browser';
 export type { BrowserSession, Profile, WatchedPage } from './browser';
 export { serveStatic } from './static-server';
 export type { StaticServer } from './static-server';
+export { contentPolicy } from './policy';
+export { serveProbe } from './probe-page';
+export type { ProbePage } from './probe-page';
 
 const DIST = new URL('../../dist', import.meta.url).pathname;
-const POLICY_FILE = new URL('../../../host/resources/content-policy.txt', import.meta.url).pathname;
-
-export const contentPolicy = (): string => readFileSync(POLICY_FILE, 'utf8').trim();
-
 /** Serves the built document the way the host does. */
 export const serveDocument = (): Promise<StaticServer> => serveStatic(DIST, contentPolicy());
 
