@@ -7,6 +7,7 @@ import { newProfile, openBrowser, serveDocument } from '../e2e/harness';
 import { envelopeText } from '../vault/crypto/envelope';
 import { newVaultKey } from '../vault/crypto/keys';
 import { sealVault } from '../vault/crypto/vault-seal';
+import { benchNote } from './largest-vault';
 
 // Unlocking a vault of the largest size in Chromium, through the built app: from pressing "Unlock your space"
 // to the workspace on screen, against the PBKDF2 derivation (600,000 iterations) measured in the same page,
@@ -17,25 +18,6 @@ import { sealVault } from '../vault/crypto/vault-seal';
 const PASSPHRASE = 'correct horse battery staple';
 const ROUNDS = 5;
 const RECORDS = 19_990;
-const AT = '2026-10-20T10:00:00';
-
-// Notes in the shape the record schema asks for; the app checks every record it restores.
-function note(i: number): Record<string, unknown> {
-  const key = `bench${String(i).padStart(6, '0')}`;
-  return {
-    id: `item:${key}`,
-    type: 'item',
-    slug: key,
-    title: `Note ${i}`,
-    aliases: [],
-    archived: null,
-    created: AT,
-    createdBy: 'manual',
-    updated: AT,
-    updatedBy: 'manual',
-    body: { folder: 'folder:notes-inbox' },
-  };
-}
 
 const server = await serveDocument();
 const profile = await newProfile();
@@ -73,7 +55,7 @@ await unlock();
 const { key, salt } = await newVaultKey(PASSPHRASE);
 const large = {
   version: 2,
-  recs: Array.from({ length: RECORDS }, (_, i) => note(i)),
+  recs: Array.from({ length: RECORDS }, (_, i) => benchNote(i)),
   bodies: [],
   activity: [],
   meta: { schemaVersion: 4, seedVersion: 0, rev: 0, origin: 'baseline', writes: 0 },

@@ -1,14 +1,15 @@
 import 'fake-indexeddb/auto';
 import { IDBFactory } from 'fake-indexeddb';
 import { bench, describe } from 'vitest';
-import { baselineRecords, ThemeState, type StoredRecord } from '../records';
+import { ThemeState } from '../records';
 import { envelopeText } from '../vault/crypto/envelope';
 import { deriveVaultKey, newVaultKey } from '../vault/crypto/keys';
 import { sealVault } from '../vault/crypto/vault-seal';
 import { openVaultDatabase } from '../vault/database/open-database';
 import { VaultDatabase } from '../vault/database/vault-database';
 import { validateVaultDocument } from '../vault/document/validate-document';
-import { freshVaultDocument, type VaultDocument } from '../vault/document/vault-document';
+import type { VaultDocument } from '../vault/document/vault-document';
+import { largestVaultDocument } from './largest-vault';
 import { VaultRoot } from '../vault/root/vault-root.svelte';
 
 // Unlocking a vault of the largest size (20,000 records, close to 5 MiB of JSON) through the vault root: the
@@ -18,35 +19,10 @@ import { VaultRoot } from '../vault/root/vault-root.svelte';
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/vault-unlock.bench.ts
 
 const PASSPHRASE = 'correct horse battery staple';
-const RECORDS = 20_000 - baselineRecords().length;
-const AT = '2026-10-20T10:00:00';
-const TARGET_BYTES = 5_200_000;
 const ROUNDS = 7;
 const utf8 = new TextEncoder();
 
-function note(i: number): StoredRecord {
-  const key = `bench${String(i).padStart(6, '0')}`;
-  return {
-    id: `item:${key}`,
-    type: 'item',
-    slug: key,
-    title: `Note ${i}`,
-    aliases: [],
-    archived: null,
-    created: AT,
-    createdBy: 'manual',
-    updated: AT,
-    updatedBy: 'manual',
-    body: { folder: 'folder:notes-inbox' },
-  };
-}
-
-const document: VaultDocument = freshVaultDocument();
-document.recs.push(...Array.from({ length: RECORDS }, (_, i) => note(i)));
-const room = TARGET_BYTES - utf8.encode(JSON.stringify(document)).length;
-const bodyLength = Math.floor(room / Math.floor(RECORDS / 10)) - 30;
-for (let i = 0; i < RECORDS; i += 10)
-  document.bodies.push([`item:bench${String(i).padStart(6, '0')}`, 'x'.repeat(bodyLength)]);
+const document: VaultDocument = largestVaultDocument();
 const jsonBytes = utf8.encode(JSON.stringify(document)).length;
 
 const { key, salt } = await newVaultKey(PASSPHRASE);
@@ -102,7 +78,7 @@ for (let i = 0; i < ROUNDS; i++) {
 }
 console.log(
   [
-    `Node: unlock of ${RECORDS + baselineRecords().length} records, ${(jsonBytes / 1048576).toFixed(2)} MiB of JSON (medians of ${ROUNDS})`,
+    `Node: unlock of ${document.recs.length} records, ${(jsonBytes / 1048576).toFixed(2)} MiB of JSON (medians of ${ROUNDS})`,
     `  PBKDF2 floor:            ${median(floor).toFixed(1)} ms`,
     `  unlock through the root: ${median(unlocks).toFixed(1)} ms`,
     `  beyond the floor:        ${(median(unlocks) - median(floor)).toFixed(1)} ms`,

@@ -1,7 +1,6 @@
 import 'fake-indexeddb/auto';
 import { IDBFactory } from 'fake-indexeddb';
 import { bench, describe } from 'vitest';
-import { baselineRecords, type StoredRecord } from '../records';
 import { execOp } from '../records/ops/index';
 import type { OpCall } from '../records/ops/types';
 import { AudioStore } from '../vault/audio/audio-store';
@@ -15,7 +14,8 @@ import { VAULT_STORE } from '../vault/database/layout';
 import { VaultDatabase } from '../vault/database/vault-database';
 import { validateStoredDocument } from '../vault/document/stored-document';
 import { validateVaultDocument } from '../vault/document/validate-document';
-import { freshVaultDocument, type VaultDocument } from '../vault/document/vault-document';
+import type { VaultDocument } from '../vault/document/vault-document';
+import { largestVaultDocument } from './largest-vault';
 import { LocalVaultStore } from '../vault/store/local-vault-store';
 
 // The cost of saving one small change to a vault of the largest size (20,000 records, close to 5 MiB of JSON)
@@ -24,37 +24,10 @@ import { LocalVaultStore } from '../vault/store/local-vault-store';
 // Node with the in-memory IndexedDB; the browser's database has other costs.
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/vault.bench.ts
 
-// The most records a vault may hold, the baseline included.
-const RECORDS = 20_000 - baselineRecords().length;
 const AT = '2026-10-20T10:00:00';
-const TARGET_BYTES = 5_200_000;
 const utf8 = new TextEncoder();
 
-function note(i: number): StoredRecord {
-  const key = `bench${String(i).padStart(6, '0')}`;
-  return {
-    id: `item:${key}`,
-    type: 'item',
-    slug: key,
-    title: `Note ${i}`,
-    aliases: [],
-    archived: null,
-    created: AT,
-    createdBy: 'tamsel',
-    updated: AT,
-    updatedBy: 'tamsel',
-    body: { folder: 'folder:notes-inbox' },
-  };
-}
-
-const document: VaultDocument = freshVaultDocument();
-document.recs.push(...Array.from({ length: RECORDS }, (_, i) => note(i)));
-// Bodies for every tenth note fill the document up to just under the 5 MiB limit.
-const room = TARGET_BYTES - utf8.encode(JSON.stringify(document)).length;
-const bodyCount = Math.floor(RECORDS / 10);
-const bodyLength = Math.floor(room / bodyCount) - 30;
-for (let i = 0; i < RECORDS; i += 10)
-  document.bodies.push([`item:bench${String(i).padStart(6, '0')}`, 'x'.repeat(bodyLength)]);
+const document: VaultDocument = largestVaultDocument();
 validateVaultDocument(document);
 const jsonBytes = utf8.encode(JSON.stringify(document)).length;
 
@@ -156,7 +129,7 @@ console.log(
   ].join('\n'),
 );
 
-describe(`vault of ${RECORDS + baselineRecords().length} records`, () => {
+describe(`vault of ${document.recs.length} records`, () => {
   bench('floor: encode, encrypt, one put', floorSave, { iterations: 10 });
   bench('commit of one rename', commitOne, { iterations: 10 });
 });
