@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <string_view>
 
@@ -33,8 +34,10 @@ class QuietStreams {
     if (saved_error_ >= 0) close(saved_error_);
   }
 
+  // At most one line, whoever reports first: a fatal message from a webview thread can arrive
+  // while the failure the shell returned is already being written.
   int fail(const Error& error) const {
-    if (saved_error_ >= 0) {
+    if (saved_error_ >= 0 && !reported_.exchange(true)) {
       const std::string line = "Could not start the local application: " + error.message + "\n";
       std::string_view rest = line;
       while (!rest.empty()) {
@@ -48,6 +51,7 @@ class QuietStreams {
 
  private:
   int saved_error_;
+  mutable std::atomic<bool> reported_ = false;
 };
 
 }  // namespace

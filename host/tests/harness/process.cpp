@@ -95,8 +95,11 @@ std::vector<pid_t> descendants_of(pid_t root) {
 std::vector<pid_t> descendants_named(pid_t root, const std::string& name) {
   std::vector<pid_t> result;
   for (pid_t pid : descendants_of(root)) {
+    // The kernel keeps only the first 15 bytes of a name; a process that has just ended reads
+    // as empty and must not match.
     std::string command = read_file("/proc/" + std::to_string(pid) + "/comm");
-    if (name.starts_with(command.substr(0, command.find('\n')))) result.push_back(pid);
+    command = command.substr(0, command.find('\n'));
+    if (!command.empty() && name.starts_with(command)) result.push_back(pid);
   }
   return result;
 }
