@@ -39,3 +39,68 @@ export function tabbables(root: ParentNode): HTMLElement[] {
     (element) => !element.hasAttribute('inert') && !element.closest('[inert],[hidden]'),
   );
 }
+
+/**
+ * Tab and Shift+Tab go round inside `root`: past the last stop to the first, before the first (or from the root
+ * itself) to the last. With nothing to stop at the focus stays where it is. True when it took the press.
+ */
+export function wrapTab(event: KeyboardEvent, root: HTMLElement): boolean {
+  if (event.key !== 'Tab' || event.defaultPrevented) return false;
+  if (event.ctrlKey || event.metaKey || event.altKey) return false;
+  const stops = tabbables(root);
+  const first = stops[0];
+  const last = stops.at(-1);
+  if (!first || !last) {
+    event.preventDefault();
+    return true;
+  }
+  const focused = root.ownerDocument.activeElement;
+  const outside = !focused || !root.contains(focused);
+  let next: HTMLElement | null = null;
+  if (event.shiftKey && (focused === first || focused === root || outside)) next = last;
+  else if (!event.shiftKey && (focused === last || outside)) next = first;
+  if (!next) return false;
+  event.preventDefault();
+  next.focus();
+  return true;
+}
+
+export interface FocusTrapOptions {
+  /** Where focus that wandered off goes back to; by default the last element focused inside, else the root. */
+  readonly back?: () => HTMLElement | null | undefined;
+  /** Whether the trap holds now; a dialog that has been answered lets the focus go. Always by default. */
+  readonly holds?: () => boolean;
+  /** Places outside the root that may take the focus, such as overlays opened above it. */
+  readonly allows?: (target: Element) => boolean;
+}
+
+/**
+ * Keeps the focus inside a modal `root`: Tab wraps (see `wrapTab`) and focus that moves outside, by a click
+ * behind the backdrop or a script, is brought back. Returns the function that lets go.
+ */
+export function trapFocus(root: HTMLElement, options: FocusTrapOptions = {}): () => void {
+  const doc = root.ownerDocument;
+  const holds = options.holds ?? (() => true);
+  let lastInside: HTMLElement | null = null;
+
+  const onKey = (event: KeyboardEvent): void => {
+    if (holds()) wrapTab(event, root);
+  };
+  const onFocusIn = (event: FocusEvent): void => {
+    const target = event.target;
+    if (target instanceof Node && root.contains(target)) {
+      if (target instanceof HTMLElement) lastInside = target;
+      return;
+    }
+    if (!holds()) return;
+    if (target instanceof Element && options.allows?.(target)) return;
+    const remembered = lastInside && root.contains(lastInside) ? lastInside : null;
+    (options.back?.() ?? remembered ?? root).focus({ preventScroll: true });
+  };
+  root.addEventListener('keydown', onKey);
+  doc.addEventListener('focusin', onFocusIn);
+  return () => {
+    root.removeEventListener('keydown', onKey);
+    doc.removeEventListener('focusin', onFocusIn);
+  };
+}

@@ -183,3 +183,76 @@ describe('the sheet host', () => {
     expect(sheet()?.classList.contains('wide')).toBe(true);
   });
 });
+
+describe('the sheet on phones', () => {
+  const wide = workspace.width;
+  beforeEach(() => {
+    workspace.width = 400;
+    flushSync();
+  });
+  afterEach(() => {
+    workspace.width = wide;
+  });
+
+  async function openPhoneSheet(): Promise<HTMLElement> {
+    opener().focus();
+    store.open('draft', { id: 'a' });
+    await screen.findByRole('textbox', { name: 'Text' });
+    const element = sheet() as HTMLElement;
+    // On phones the sheet itself takes the focus, so no keyboard pops up.
+    await waitFor(() => expect(document.activeElement).toBe(element));
+    return element;
+  }
+
+  it('is modal and keeps Tab inside, wrapping both ways', async () => {
+    const element = await openPhoneSheet();
+    expect(element.getAttribute('aria-modal')).toBe('true');
+    const cancel = screen.getByRole('button', { name: 'Cancel' });
+    const last = screen.getByRole('button', { name: 'Options' });
+
+    await fireEvent.keyDown(element, { key: 'Tab', shiftKey: true });
+    expect(document.activeElement).toBe(last);
+    await fireEvent.keyDown(last, { key: 'Tab' });
+    expect(document.activeElement).toBe(cancel);
+    await fireEvent.keyDown(cancel, { key: 'Tab', shiftKey: true });
+    expect(document.activeElement).toBe(last);
+
+    // A press in the middle keeps its ordinary move.
+    const field = screen.getByRole('textbox', { name: 'Text' });
+    field.focus();
+    expect(await fireEvent.keyDown(field, { key: 'Tab' })).toBe(true);
+  });
+
+  it('pulls the focus back from outside to where it was inside', async () => {
+    await openPhoneSheet();
+    const field = screen.getByRole('textbox', { name: 'Text' });
+    field.focus();
+    opener().focus();
+    expect(document.activeElement).toBe(field);
+    // The backdrop is outside the dialog too; pressing it still closes the sheet.
+    const backdrop = screen.getAllByRole('button', { name: 'Close' })[0] as HTMLElement;
+    backdrop.focus();
+    expect(document.activeElement).toBe(field);
+    await fireEvent.click(backdrop);
+    await waitFor(() => expect(sheet()).toBeNull());
+    opener().focus();
+    expect(document.activeElement).toBe(opener());
+  });
+
+  it('lets a menu opened in the sheet take the focus', async () => {
+    await openPhoneSheet();
+    await fireEvent.click(screen.getByRole('button', { name: 'Options' }));
+    const menu = await screen.findByRole('menu');
+    expect(document.activeElement).toBe(menu);
+    await escape(menu);
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Options' }));
+  });
+
+  it('wide sheets stay beside the page and let the focus go', async () => {
+    workspace.width = 1280;
+    await openDraft();
+    expect(sheet()?.hasAttribute('aria-modal')).toBe(false);
+    opener().focus();
+    expect(document.activeElement).toBe(opener());
+  });
+});
