@@ -1,5 +1,5 @@
-// Keyboard: the combination notation and its caps, the key-binding service pages and components use, and the
-// workspace's own shortcut table with its dispatcher.
+// Keyboard: the combination notation and its caps, the key-binding service pages and components use, the
+// context-menu keys, and the workspace's own shortcut table with its dispatcher.
 
 export {
   comboOfPress,
@@ -12,6 +12,7 @@ export {
 } from './combo';
 export type { KeyPress, PlatformHints } from './combo';
 export { focusedElement, isTyping } from './typing';
+export { contextMenuPoint, isContextMenuKey, startContextMenuKey } from './context-menu-key';
 export {
   bindKey,
   bindKeysIn,
