@@ -11,6 +11,8 @@ export {
   readRailOrder,
 } from './rail-order';
 export type { RailArea, RailOrder, RailStep } from './rail-order';
+export { ARRANGE_RAIL_LABEL, railMenuItems } from './rail-menu';
+export type { RailMenuActions } from './rail-menu';
 export { RAIL_PREF, RailStore } from './rail-store.svelte';
 export type { RailPrefs } from './rail-store.svelte';
 export { railUtilities } from './rail-tool';

@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { getPref, setOps } from '../../records/index';
 import { note } from '../../records/testing/fixtures';
 import { freshVaultDocument, LocalVaultStore, type VaultDocument } from '../../vault/index';
+import { menus } from '../overlays/index';
 import { railUtilities } from '../rail/rail-tool';
 import { Router } from '../router/router.svelte';
 import { connectWorkspaceParts, type SidebarContentProps } from './workspace-parts.svelte';
@@ -273,21 +274,49 @@ describe('the rail', () => {
     );
   });
 
-  it('offers the "Arrange rail" menu', async () => {
+  const topOrder = (): (string | null)[] =>
+    [
+      ...screen.getByRole('group', { name: 'Top rail tools' }).querySelectorAll('[data-rail-tool]'),
+    ].map((tool) => tool.getAttribute('data-rail-tool'));
+
+  it('offers the "Arrange rail" menu through the shared menus', async () => {
     await mount('#/notes');
     const recent = screen.getByRole('button', { name: 'Recent recordings' });
-    await fireEvent.contextMenu(recent);
-    const menu = screen.getByRole('menu', { name: 'Arrange rail' });
+    expect(await fireEvent.contextMenu(recent)).toBe(false);
+    const menu = await screen.findByRole('menu', { name: 'Arrange rail' });
+    expect(menus.current?.anchor).toBe(recent);
     const up = screen.getByRole('menuitem', { name: 'Move up' });
     expect(up.getAttribute('aria-disabled')).toBe('true');
-    expect(up.getAttribute('title')).toBe('Already first.');
+    expect(menus.current?.items.find((item) => item.id === 'up')?.disabled).toBe('Already first.');
     await fireEvent.click(screen.getByRole('menuitem', { name: 'Move down' }));
     expect(menu.isConnected).toBe(false);
-    const top = screen.getByRole('group', { name: 'Top rail tools' });
-    const order = [...top.querySelectorAll('[data-rail-tool]')].map((tool) =>
-      tool.getAttribute('data-rail-tool'),
-    );
-    expect(order.slice(0, 2)).toEqual(['bookmarks', 'recent']);
+    expect(topOrder().slice(0, 2)).toEqual(['bookmarks', 'recent']);
+    await waitFor(() => expect(document.activeElement).toBe(recent));
+  });
+
+  it.each<[string, KeyboardEventInit]>([
+    ['the Menu key', { key: 'ContextMenu' }],
+    ['Shift+F10', { key: 'F10', shiftKey: true }],
+  ])('opens the menu with %s; Escape closes it on the tool', async (_, key) => {
+    await mount('#/notes');
+    const folders = screen.getByRole('button', { name: 'Folders' });
+    folders.focus();
+    press(key.key ?? '', key);
+    const menu = await screen.findByRole('menu', { name: 'Arrange rail' });
+    await waitFor(() => expect(menu.contains(document.activeElement)).toBe(true));
+    press('Escape');
+    expect(menu.isConnected).toBe(false);
+    expect(document.activeElement).toBe(folders);
+  });
+
+  it('keeps the lock tool out of the arrangement', async () => {
+    await mount('#/notes');
+    const lock = screen.getByRole('button', { name: 'Lock' });
+    expect(await fireEvent.contextMenu(lock)).toBe(true);
+    lock.focus();
+    press('ContextMenu');
+    flushSync();
+    expect(menus.current).toBeNull();
   });
 });
 
