@@ -136,4 +136,25 @@ describe('the stored vault in Chromium', () => {
       expect(await probe(page, 'storedEntries')).toEqual(before);
     });
   });
+
+  it('reads only canonical base64 through the engine’s own converter', async () => {
+    await withProfile(async (open) => {
+      const { page } = await open();
+      // The engine's converter skips whitespace, reads missing padding and ignores stray bits; none may pass.
+      const refused = [
+        'Zm9v Yg==',
+        'Zm9v\nYg==',
+        'Zm8',
+        'Zh==',
+        'Zm9=',
+        'Zm-v',
+        'Zg==Zm9v',
+        '====',
+      ];
+      const round = await probe(page, 'base64Round', ['Zm9vYg==', '', ...refused]);
+      expect(round.platform).toBe(true);
+      expect(round.decoded).toEqual([[0x66, 0x6f, 0x6f, 0x62], [], ...refused.map(() => null)]);
+      expect(round.encoded).toBe('+/8AZm8=');
+    });
+  });
 });

@@ -1,7 +1,24 @@
 import { describe, expect, it } from 'vitest';
-import { BASE64_SHAPE, decodeBase64, encodeBase64 } from './base64';
+import {
+  decodeBase64,
+  encodeBase64,
+  isBase64Alphabet,
+  type PlatformBase64,
+  strictBase64,
+} from './base64';
 
 const ascii = (text: string): Uint8Array => new TextEncoder().encode(text);
+
+// A platform converter as forgiving as they come: Node's Buffer skips whitespace, reads the URL-safe
+// alphabet, needs no padding and ignores stray tail bits. Everything strict must come from the check in front.
+const lenientPlatform: PlatformBase64 = {
+  encode: (bytes) => Buffer.from(bytes).toString('base64'),
+  decode: (text) => new Uint8Array(Buffer.from(text, 'base64')),
+};
+const codecs = [
+  ['own converter', strictBase64(null)],
+  ['lenient platform converter', strictBase64(lenientPlatform)],
+] as const;
 
 describe('base64', () => {
   it.each([
@@ -41,15 +58,30 @@ describe('base64', () => {
     ['a non-zero unused tail (two "=")', 'Zh=='],
     ['a non-zero unused tail (one "=")', 'Zm9='],
     ['a non-ASCII character', 'Zm9\u00e9'],
+    ['"=" in a data position', 'Zm=v'],
   ])('refuses %s', (_, text) => {
     expect(decodeBase64(text)).toBeNull();
+    for (const [, codec] of codecs) expect(codec.decode(text)).toBeNull();
   });
 
-  it('describes the stored field shape: one or more alphabet characters, at most two "="', () => {
-    expect(BASE64_SHAPE.test('Zm9vYg==')).toBe(true);
-    expect(BASE64_SHAPE.test('')).toBe(false);
-    expect(BASE64_SHAPE.test('==')).toBe(false);
-    expect(BASE64_SHAPE.test('Zg===')).toBe(false);
-    expect(BASE64_SHAPE.test('Zm9v-_')).toBe(false);
+  it.each(codecs)('reads and writes every tail length through the %s', (_, codec) => {
+    const bytes = new Uint8Array(64).map((_, i) => (i * 37 + 11) & 0xff);
+    for (let length = 0; length <= 6; length++) {
+      const part = bytes.subarray(0, length);
+      const text = codec.encode(part);
+      expect(text).toBe(Buffer.from(part).toString('base64'));
+      expect(codec.decode(text)).toEqual(part);
+    }
+  });
+
+  it.each([
+    ['Zm9vYg==', true],
+    ['', true],
+    ['Zm9v-_', false],
+    ['Zm9v"', false],
+    ['Zm9v\\', false],
+    ['Zm9v\n', false],
+  ])('tells whether %j needs no escaping in JSON', (text, plain) => {
+    expect(isBase64Alphabet(text)).toBe(plain);
   });
 });

@@ -117,4 +117,15 @@ describe('envelopeText', () => {
       '{"version":1,"app":"voice","kdf":"PBKDF2-SHA256","iterations":600000,"salt":"cw==","iv":"aXY=","ciphertext":"Yw=="}',
     );
   });
+
+  it.each([
+    ['base64', b64(40)],
+    ['empty', ''],
+    ['a quote and a backslash', 'a"b\\c'],
+    ['a line break and a lone surrogate', 'a\nb\ud800'],
+  ])('writes what JSON.stringify writes for a %s ciphertext', (_, ciphertext) => {
+    const envelope = { ...valid, ciphertext } as VaultEnvelope;
+    expect(envelopeText(envelope)).toBe(JSON.stringify(envelope));
+    expect(JSON.parse(envelopeText(envelope))).toEqual(envelope);
+  });
 });

@@ -1,4 +1,4 @@
-import { BASE64_SHAPE, decodeBase64 } from './base64';
+import { decodeBase64, isBase64Alphabet } from './base64';
 import {
   BACKUP_TOO_LARGE,
   INVALID_ENCRYPTED_VAULT,
@@ -50,7 +50,13 @@ export function vaultAdditionalData(app: string, salt: string): Uint8Array<Array
 /** Compact JSON text of an envelope with its fields in the fixed order, whatever order the object has. */
 export function envelopeText(envelope: VaultEnvelope): string {
   const { version, app, kdf, iterations, salt, iv, ciphertext } = envelope;
-  return JSON.stringify({ version, app, kdf, iterations, salt, iv, ciphertext });
+  if (!isBase64Alphabet(ciphertext)) {
+    return JSON.stringify({ version, app, kdf, iterations, salt, iv, ciphertext });
+  }
+  // JSON.stringify copies a ciphertext of several megabytes character by character, looking for characters to
+  // escape that base64 never has; the same text is built around an empty ciphertext and the ciphertext joined in.
+  const around = JSON.stringify({ version, app, kdf, iterations, salt, iv, ciphertext: '' });
+  return `${around.slice(0, -'""}'.length)}"${ciphertext}"}`;
 }
 
 /** The decoded vector and ciphertext of an envelope. */
@@ -67,8 +73,9 @@ function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
+// Decoding is strict, so a field of any other shape fails there with the same message.
 function isBase64Field(value: unknown): value is string {
-  return typeof value === 'string' && BASE64_SHAPE.test(value);
+  return typeof value === 'string';
 }
 
 function decodeFields(salt: unknown, iv: unknown, ciphertext: unknown): EnvelopeBytes {

@@ -60,6 +60,11 @@ function putVault(
   putDeviceAccess(store, entries.deviceAccess);
 }
 
+// Looking a text up in a set hashes all of its megabytes; in the usual case the set is empty.
+function isListed(texts: ReadonlySet<string | null>, text: string | null): boolean {
+  return texts.size > 0 && texts.has(text);
+}
+
 function isDeviceAccess(value: unknown): value is DeviceAccess {
   if (typeof value !== 'object' || value === null) return false;
   const { key, salt } = value as { key?: unknown; salt?: unknown };
@@ -131,7 +136,7 @@ export class VaultDatabase implements VaultStorage {
   }
 
   #isStale(expected: string | null): boolean {
-    return this.#staleCurrent.has(expected);
+    return isListed(this.#staleCurrent, expected);
   }
 
   async writeCurrent(write: Parameters<VaultStorage['writeCurrent']>[0]): Promise<void> {
@@ -232,7 +237,7 @@ export class VaultDatabase implements VaultStorage {
    */
   async writeAudio(write: AudioWrite): Promise<void> {
     const { expectedCurrent, expectedIndex, indexText, chunk, remove, check } = write;
-    if (this.#isStale(expectedCurrent) || this.#staleIndex.has(expectedIndex))
+    if (this.#isStale(expectedCurrent) || isListed(this.#staleIndex, expectedIndex))
       throw new Error(AUDIO_WRITE_REFUSED);
     const stale: { set: Set<string | null>; value: string | null }[] = [];
     const outcome = await compareAndSwap(

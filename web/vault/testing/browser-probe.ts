@@ -6,7 +6,7 @@ import { execOp } from '../../records/ops/index';
 import type { OpCall } from '../../records/ops/types';
 import { AudioStore } from '../audio/audio-store';
 import { sealAudioIndex } from '../audio/audio-index';
-import { encodeBase64 } from '../crypto/base64';
+import { decodeBase64, encodeBase64, platformBase64 } from '../crypto/base64';
 import { envelopeText } from '../crypto/envelope';
 import { newSalt } from '../crypto/keys';
 import { createVault, unlockVault } from '../crypto/vault-open';
@@ -358,6 +358,20 @@ async function benchParts(): Promise<Record<string, number>> {
   return times;
 }
 
+/** Base64 through this engine: whether its own converter is used, and each text's bytes or null. */
+function base64Round(texts: string[]): {
+  platform: boolean;
+  decoded: (number[] | null)[];
+  encoded: string;
+} {
+  const decoded = texts.map((text) => {
+    const bytes = decodeBase64(text);
+    return bytes && Array.from(bytes);
+  });
+  const encoded = encodeBase64(new Uint8Array([0xfb, 0xff, 0x00, 0x66, 0x6f]));
+  return { platform: platformBase64() !== null, decoded, encoded };
+}
+
 /** Runs one step of the benchmark and answers its time in milliseconds, measured in the page. */
 async function benchRun(step: keyof BenchRig): Promise<number> {
   if (!rig) throw new Error('benchSetup first');
@@ -406,6 +420,7 @@ const probe = {
   benchSetup,
   benchRun,
   benchParts,
+  base64Round,
 };
 
 export type VaultProbe = typeof probe;
