@@ -191,7 +191,7 @@ describe('sheets', () => {
     });
   });
 
-  it('is a modal sheet with a Close backdrop on phones', async () => {
+  it('is a modal sheet with a Close backdrop on phones, keeping the focus inside', async () => {
     await withProbe(
       async (page) => {
         await page.click('#sheet-open');
@@ -200,6 +200,15 @@ describe('sheets', () => {
         expect(await sheet.getAttribute('aria-modal')).toBe('true');
         await page.getByRole('button', { name: 'Cancel' }).waitFor();
         expect(await seriousViolations(page)).toEqual([]);
+        const focusInSheet = (): Promise<boolean> =>
+          page.evaluate(() => document.getElementById('sheet')?.contains(document.activeElement));
+        await page.waitForFunction(() => document.activeElement?.id === 'sheet');
+        for (const key of ['Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab']) {
+          await page.keyboard.press(key);
+          expect(await focusInSheet()).toBe(true);
+        }
+        await page.evaluate(() => document.getElementById('sheet-open')?.focus());
+        expect(await focusInSheet()).toBe(true);
         await page.locator('.orbo-sheet-backdrop').click({ position: { x: 10, y: 10 } });
         await sheet.waitFor({ state: 'detached' });
         expect(await focusedId(page)).toBe('sheet-open');

@@ -194,6 +194,51 @@ describe('the workspace shell', () => {
     });
   });
 
+  it('opens the rail menu once from the Menu key and Shift+F10, and leaves a text field its own menu', async () => {
+    await withShell('#/notes', async (page) => {
+      const folders = page.getByRole('button', { name: 'Folders' });
+      await page.evaluate(() => {
+        const seen = { tool: 0, field: 0 };
+        Object.assign(window, { seen });
+        document
+          .querySelector('[data-rail-tool="folders"]')
+          ?.addEventListener('contextmenu', () => {
+            seen.tool += 1;
+          });
+        const field = document.createElement('input');
+        field.id = 'probe-field';
+        field.setAttribute('aria-label', 'Probe');
+        document.body.append(field);
+        // The browser's own event, which brings up the field's menu; the field offers none of the app's.
+        document.addEventListener('contextmenu', (event) => {
+          if (event.isTrusted && event.target === field) seen.field += 1;
+        });
+      });
+      const seen = (): Promise<{ tool: number; field: number }> =>
+        page.evaluate(() => (window as unknown as { seen: { tool: number; field: number } }).seen);
+
+      for (const key of ['ContextMenu', 'Shift+F10']) {
+        await folders.focus();
+        await page.keyboard.press(key);
+        const menu = page.getByRole('menu', { name: 'Arrange rail' });
+        await menu.waitFor();
+        expect(await page.getByRole('menu').count()).toBe(1);
+        await page.keyboard.press('Escape');
+        await menu.waitFor({ state: 'detached' });
+        expect(
+          await page.evaluate(() => document.activeElement?.getAttribute('data-rail-tool')),
+        ).toBe('folders');
+      }
+      // One event per press: the browser did not raise its own as well.
+      expect((await seen()).tool).toBe(2);
+
+      await page.focus('#probe-field');
+      await page.keyboard.press('Shift+F10');
+      expect((await seen()).field).toBe(1);
+      expect(await page.getByRole('menu').count()).toBe(0);
+    });
+  });
+
   it('moves a rail tool by dragging it', async () => {
     await withShell('#/notes', async (page) => {
       const trash = await page.getByRole('button', { name: 'Trash' }).boundingBox();
