@@ -1,10 +1,8 @@
 import {
-  areaOf,
   DEFAULT_RAIL_ORDER,
   moveRailTool,
   railStepTarget,
   readRailOrder,
-  type RailArea,
   type RailOrder,
   type RailStep,
 } from './rail-order';
@@ -51,10 +49,6 @@ export class RailStore {
   step(id: string, step: RailStep, shown: ReadonlySet<string>, label: string): boolean {
     const target = railStepTarget(this.order, shown, id, step);
     return target ? this.move(id, target.area, target.before, label) : false;
-  }
-
-  areaOf(id: string): RailArea | undefined {
-    return areaOf(this.order, id);
   }
 
   reset(): void {
