@@ -201,7 +201,9 @@ describe('sheets', () => {
         await page.getByRole('button', { name: 'Cancel' }).waitFor();
         expect(await seriousViolations(page)).toEqual([]);
         const focusInSheet = (): Promise<boolean> =>
-          page.evaluate(() => document.getElementById('sheet')?.contains(document.activeElement));
+          page.evaluate(
+            () => document.getElementById('sheet')?.contains(document.activeElement) === true,
+          );
         await page.waitForFunction(() => document.activeElement?.id === 'sheet');
         for (const key of ['Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab']) {
           await page.keyboard.press(key);
