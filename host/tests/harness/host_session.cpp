@@ -128,9 +128,11 @@ HostRun HostSession::launch(const std::string& program, std::vector<std::string>
 }
 
 HostRun HostSession::start(const std::string& program, std::vector<std::string> args,
-                           SessionBus bus) {
-  std::map<std::string, std::optional<std::string>> env{{"DISPLAY", display_->name()},
-                                                        {"WAYLAND_DISPLAY", std::nullopt}};
+                           SessionBus bus,
+                           std::map<std::string, std::optional<std::string>> extra) {
+  std::map<std::string, std::optional<std::string>> env = std::move(extra);
+  env["DISPLAY"] = display_->name();
+  env["WAYLAND_DISPLAY"] = std::nullopt;
   if (bus == SessionBus::Absent) {
     // Unset, GLib would start a bus of its own through the display; an address that leads
     // nowhere is a system without a session bus.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -54,8 +55,10 @@ class HostSession {
   Desktop& desktop() { return *desktop_; }
   const std::filesystem::path& scratch() const { return scratch_; }
 
+  // `extra` adds to the host's environment (or, with no value, removes from it).
   HostRun start(const std::string& program, std::vector<std::string> args = {},
-                SessionBus bus = SessionBus::Present);
+                SessionBus bus = SessionBus::Present,
+                std::map<std::string, std::optional<std::string>> extra = {});
   // Starts with no display at all.
   HostRun start_without_display(const std::string& program);
 

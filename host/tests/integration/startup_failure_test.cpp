@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include "harness/host_session.hpp"
-#include "harness/wait.hpp"
 #include "host_paths.hpp"
 
 namespace sorn::integration {
@@ -29,15 +27,8 @@ TEST(HostStart, WithoutADisplayPrintsTheFailureAndExits101) {
 
 TEST(HostStart, WebviewThatCannotStartIsAStartFailure) {
   harness::HostSession session;
-  auto host = session.start(kShippedHost);
-  // The webview's process, ended the moment it appears: long before it could show a document.
-  std::vector<pid_t> web;
-  ASSERT_TRUE(harness::wait_until(
-      [&] {
-        return !(web = harness::descendants_named(host.process->pid(), "WebKitWebProcess")).empty();
-      },
-      20s, 2ms));
-  for (pid_t pid : web) kill(pid, SIGKILL);
+  auto host = session.start(kShippedHost, {}, harness::SessionBus::Present,
+                            {{"LD_PRELOAD", kWebProcessEnds}});
   EXPECT_EQ(host.process->wait_for_exit(20s), 101);
   expect_start_failure(host);
 }
