@@ -34,20 +34,9 @@ void end_everything_below_us() {
       5s, 20ms);
 }
 
-// Services the test's private session bus started for the host (the accessibility registry and
-// the like) are not below the test in the process tree and may outlive the bus: they are found
-// by the bus address they were given.
-pid_t parent_of(pid_t pid) {
-  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
-  const auto close = stat.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream fields(stat.substr(close + 2));
-  std::string state;
-  pid_t parent = -1;
-  fields >> state >> parent;
-  return parent;
-}
-
+// Programs that were given this test's bus address but are not below the test in the process
+// tree (a service started through the bus, when the bus is configured to start any) may outlive
+// the bus: they are found by that address.
 void end_services_of_our_bus() {
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (bus == nullptr) return;

@@ -55,6 +55,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   return result;
 }
 
+}  // namespace
+
 pid_t parent_of(pid_t pid) {
   const std::string text = read_file("/proc/" + std::to_string(pid) + "/stat");
   const auto close = text.rfind(')');
@@ -65,8 +67,6 @@ pid_t parent_of(pid_t pid) {
   fields >> state >> parent;
   return parent;
 }
-
-}  // namespace
 
 std::vector<pid_t> descendants_of(pid_t root) {
   std::map<pid_t, std::vector<pid_t>> children;

@@ -54,6 +54,8 @@ struct Finished {
 Finished run_to_end(Launch launch, std::chrono::milliseconds limit);
 
 // Every live process below `root` in the process tree.
+// The parent of a running process, or -1 once it has ended.
+pid_t parent_of(pid_t pid);
 std::vector<pid_t> descendants_of(pid_t root);
 // Those whose command name (as the kernel keeps it, at most 15 characters) starts with `name`.
 std::vector<pid_t> descendants_named(pid_t root, const std::string& name);
