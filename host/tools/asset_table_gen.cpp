@@ -1,11 +1,14 @@
 // Build-time tool: embeds a built document as an asset table.
 //
 //   sorn-asset-table --dist DIR --output FILE.cpp --function NAME [--require KEY]...
+//                    [--literal-style string|bytes]
 //
 // Every regular file under DIR becomes an entry keyed by its absolute path within the document
 // ("/assets/index-abc.js"), stored as one Brotli stream. Beside the entries go the CSP hashes of
 // every `.js` file and of the inline scripts and styles of every HTML file. The output defines
 // `const sorn::AssetTable& sorn::NAME() noexcept` over constexpr data laid out by a perfect hash.
+// The streams are written as string literals (the default) or, for compilers that limit their
+// length, as byte arrays; both give the same table.
 
 #include <brotli/decode.h>
 #include <brotli/encode.h>
@@ -27,6 +30,7 @@
 
 namespace fs = std::filesystem;
 using sorn::tools::cpp_string_literal;
+using sorn::tools::LiteralStyle;
 
 namespace {
 
@@ -35,6 +39,7 @@ struct Options {
   fs::path output;
   std::string function;
   std::vector<std::string> required_keys;
+  LiteralStyle literal_style = LiteralStyle::string;
 };
 
 struct Entry {
@@ -59,6 +64,10 @@ std::optional<Options> parse_options(int argc, char** argv) {
       options.function = value;
     } else if (flag == "--require") {
       options.required_keys.push_back(value);
+    } else if (flag == "--literal-style") {
+      const auto style = sorn::tools::parse_literal_style(value);
+      if (!style) return std::nullopt;
+      options.literal_style = *style;
     } else {
       return std::nullopt;
     }
@@ -174,7 +183,7 @@ std::string render(const Options& options, const std::vector<Entry>& entries,
     const Entry& entry = entries[i];
     out << "// " << cpp_string_literal(entry.key, "", 1 << 20) << '\n'
         << "constexpr unsigned char kData" << i << "[] =\n"
-        << cpp_string_literal(entry.brotli, "    ") << ";\n";
+        << sorn::tools::cpp_bytes_initializer(entry.brotli, options.literal_style, "    ") << ";\n";
     if (!entry.inline_scripts.empty()) {
       out << string_list("kInlineScripts" + std::to_string(i), entry.inline_scripts);
     }
@@ -236,7 +245,7 @@ int main(int argc, char** argv) {
   const auto options = parse_options(argc, argv);
   if (!options) {
     std::cerr << "usage: sorn-asset-table --dist DIR --output FILE.cpp --function NAME "
-                 "[--require KEY]...\n";
+                 "[--require KEY]... [--literal-style string|bytes]\n";
     return 2;
   }
   const auto entries = collect(options->dist);

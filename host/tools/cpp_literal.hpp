@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,53 @@ inline std::string cpp_string_literal(std::string_view text, std::string_view in
                                       std::size_t width = 96) {
   return cpp_string_literal(
       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), indent, width);
+}
+
+// Writes bytes as the brace initialiser of an unsigned char array: decimal values, comma-separated,
+// wrapped before a line passes `width` characters after `indent`. A 0 is appended, so the array
+// has the same length and contents as the one the string-literal form initialises (which adds its
+// own terminating NUL); empty input therefore gives `{0}` rather than an array of no elements,
+// which C++ forbids.
+inline std::string cpp_byte_array(std::span<const std::uint8_t> bytes, std::string_view indent,
+                                  std::size_t width = 96) {
+  std::string out;
+  out.reserve(bytes.size() * 4 + 16);
+  out += indent;
+  out += '{';
+  std::size_t line_start = out.size();
+  auto put = [&](std::uint8_t byte, bool last) {
+    std::string item = std::to_string(byte);
+    if (!last) item += ',';
+    if (out.size() - line_start + item.size() > width) {
+      out += '\n';
+      out += indent;
+      out += ' ';
+      line_start = out.size();
+    }
+    out += item;
+  };
+  for (std::uint8_t byte : bytes) put(byte, false);
+  put(0, true);
+  out += '}';
+  return out;
+}
+
+// How the generators spell embedded bytes. `string` is the smaller source and the quicker compile
+// with GCC and Clang; MSVC refuses string literals longer than 64 KiB even when concatenated from
+// short pieces, so builds there use `bytes`.
+enum class LiteralStyle { string, bytes };
+
+inline std::optional<LiteralStyle> parse_literal_style(std::string_view name) {
+  if (name == "string") return LiteralStyle::string;
+  if (name == "bytes") return LiteralStyle::bytes;
+  return std::nullopt;
+}
+
+// The initialiser of an unsigned char array holding `bytes` followed by one 0, in either style.
+inline std::string cpp_bytes_initializer(std::span<const std::uint8_t> bytes, LiteralStyle style,
+                                         std::string_view indent) {
+  return style == LiteralStyle::bytes ? cpp_byte_array(bytes, indent)
+                                      : cpp_string_literal(bytes, indent);
 }
 
 }  // namespace sorn::tools
