@@ -1,10 +1,15 @@
 // The build-time side of the asset table: inline element scanning, CSP hashes, the perfect hash,
-// and the table it produces from the fixture folder.
+// and the tables and texts the generators produce from the fixture folders, in either literal
+// style.
 
+#include <brotli/decode.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,10 +93,31 @@ TEST(PerfectHash, EdgeSets) {
   EXPECT_EQ(one->slot_of, std::vector<std::size_t>{0});
 }
 
-TEST(GeneratedTable, HoldsEveryFixtureFileUnderItsKeyAndNothingElse) {
+std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << path;
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The site fixture as each literal style spells it; both must give the same table.
+struct TableForm {
+  std::string name;
+  const AssetTable& (*table)() noexcept;
+};
+
+void PrintTo(const TableForm& form, std::ostream* os) { *os << form.name; }
+
+class GeneratedTable : public testing::TestWithParam<TableForm> {};
+
+INSTANTIATE_TEST_SUITE_P(LiteralStyles, GeneratedTable,
+                         testing::Values(TableForm{"string", fixture_site_assets},
+                                         TableForm{"bytes", fixture_site_assets_bytes}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(GeneratedTable, HoldsEveryFixtureFileUnderItsKeyAndNothingElse) {
   namespace fs = std::filesystem;
   const fs::path root = fs::path(SORN_FIXTURE_DIR) / "site";
-  const auto& table = fixture_site_assets();
+  const auto& table = GetParam().table();
   std::size_t files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
@@ -110,8 +136,25 @@ TEST(GeneratedTable, HoldsEveryFixtureFileUnderItsKeyAndNothingElse) {
   }
 }
 
-TEST(GeneratedTable, ListsScriptHashesByKeyAndInlineHashesPerPage) {
-  const auto& table = fixture_site_assets();
+TEST_P(GeneratedTable, EveryStreamDecompressesToItsFile) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(SORN_FIXTURE_DIR) / "site";
+  for (const Asset& asset : GetParam().table().assets()) {
+    const auto expected = read_bytes(root / fs::path(asset.key).relative_path());
+    // One byte of room beyond the recorded size, so that a longer stream shows as a mismatch.
+    std::vector<std::uint8_t> out(asset.size + 1);
+    std::size_t out_size = out.size();
+    ASSERT_EQ(
+        BrotliDecoderDecompress(asset.brotli.size(), asset.brotli.data(), &out_size, out.data()),
+        BROTLI_DECODER_RESULT_SUCCESS)
+        << asset.key;
+    out.resize(out_size);
+    EXPECT_EQ(out, expected) << asset.key;
+  }
+}
+
+TEST_P(GeneratedTable, ListsScriptHashesByKeyAndInlineHashesPerPage) {
+  const auto& table = GetParam().table();
   const std::vector<std::string_view> scripts(table.script_hashes().begin(),
                                               table.script_hashes().end());
   EXPECT_EQ(scripts, (std::vector<std::string_view>{
@@ -126,6 +169,29 @@ TEST(GeneratedTable, ListsScriptHashesByKeyAndInlineHashesPerPage) {
   EXPECT_EQ(inline_page->inline_script_hashes.size(), 2u);
   EXPECT_EQ(inline_page->inline_style_hashes.size(), 1u);
 }
+
+struct TextCase {
+  std::string name;
+  std::string_view (*text)() noexcept;
+  std::string file;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class EmbeddedText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(EmbeddedText, IsExactlyTheFile) {
+  const auto bytes = read_bytes(std::filesystem::path(SORN_FIXTURE_DIR) / "text" / GetParam().file);
+  EXPECT_EQ(GetParam().text(), std::string(bytes.begin(), bytes.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LiteralStyles, EmbeddedText,
+    testing::Values(TextCase{"mixed_string", resources::fixture_mixed_string, "mixed.txt"},
+                    TextCase{"empty_string", resources::fixture_empty_string, "empty.txt"},
+                    TextCase{"mixed_bytes", resources::fixture_mixed_bytes, "mixed.txt"},
+                    TextCase{"empty_bytes", resources::fixture_empty_bytes, "empty.txt"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sorn

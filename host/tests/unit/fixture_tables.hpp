@@ -1,11 +1,23 @@
 #pragma once
 
+#include <string_view>
+
 #include "lib/asset_table.hpp"
 
-// Asset tables generated from the fixture folders beside these tests.
+// Asset tables and texts generated from the fixture folders beside these tests.
 namespace sorn {
 
 const AssetTable& fixture_site_assets() noexcept;
+const AssetTable& fixture_site_assets_bytes() noexcept;  // the same folder as byte arrays
 const AssetTable& fixture_no_index_assets() noexcept;
 
+namespace resources {
+
+// fixtures/text/mixed.txt and fixtures/text/empty.txt, as string literals and as byte arrays.
+std::string_view fixture_mixed_string() noexcept;
+std::string_view fixture_empty_string() noexcept;
+std::string_view fixture_mixed_bytes() noexcept;
+std::string_view fixture_empty_bytes() noexcept;
+
+}  // namespace resources
 }  // namespace sorn
