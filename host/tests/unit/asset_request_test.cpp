@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,12 +10,6 @@
 
 namespace sorn {
 namespace {
-
-std::vector<std::uint8_t> fixture_bytes(const std::string& relative) {
-  std::ifstream in(std::string(SORN_FIXTURE_DIR) + "/site" + relative, std::ios::binary);
-  EXPECT_TRUE(in) << relative;
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct RequestCase {
   std::string path;
@@ -36,7 +28,7 @@ TEST_P(AssetRequest, ServesTheResolvedFileWithItsType) {
   EXPECT_EQ(response->status, 200);
   EXPECT_EQ(response->served_key, c.served_key);
   EXPECT_EQ(response->content_type, c.content_type);
-  EXPECT_EQ(response->body, fixture_bytes(c.served_key));
+  EXPECT_EQ(response->body, fixture_bytes("site" + c.served_key));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,12 +91,6 @@ TEST(PerfectHash, EdgeSets) {
   EXPECT_EQ(one->slot_of, std::vector<std::size_t>{0});
 }
 
-std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The site fixture as each literal style spells it; both must give the same table.
 struct TableForm {
   std::string name;
@@ -137,10 +129,8 @@ TEST_P(GeneratedTable, HoldsEveryFixtureFileUnderItsKeyAndNothingElse) {
 }
 
 TEST_P(GeneratedTable, EveryStreamDecompressesToItsFile) {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::path(SORN_FIXTURE_DIR) / "site";
   for (const Asset& asset : GetParam().table().assets()) {
-    const auto expected = read_bytes(root / fs::path(asset.key).relative_path());
+    const auto expected = fixture_bytes("site" + std::string(asset.key));
     // One byte of room beyond the recorded size, so that a longer stream shows as a mismatch.
     std::vector<std::uint8_t> out(asset.size + 1);
     std::size_t out_size = out.size();
@@ -181,7 +171,7 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 class EmbeddedText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(EmbeddedText, IsExactlyTheFile) {
-  const auto bytes = read_bytes(std::filesystem::path(SORN_FIXTURE_DIR) / "text" / GetParam().file);
+  const auto bytes = fixture_bytes("text/" + GetParam().file);
   EXPECT_EQ(GetParam().text(), std::string(bytes.begin(), bytes.end()));
 }
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "lib/asset_table.hpp"
 
@@ -20,4 +27,12 @@ std::string_view fixture_mixed_bytes() noexcept;
 std::string_view fixture_empty_bytes() noexcept;
 
 }  // namespace resources
+
+// The bytes of a file in the fixture folders, named from there ("site/index.html").
+inline std::vector<std::uint8_t> fixture_bytes(std::string_view relative) {
+  std::ifstream in(std::filesystem::path(SORN_FIXTURE_DIR) / relative, std::ios::binary);
+  EXPECT_TRUE(in) << relative;
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 }  // namespace sorn
