@@ -6,10 +6,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 debian_packages=(
-  build-essential cmake pkg-config clang-format
+  build-essential cmake pkg-config clang-format clang-tidy
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick dbus-daemon dbus-x11 procps
   chromium gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  hunspell-en-us hunspell-sl desktop-file-utils
   nodejs npm
 )
 
