@@ -1,0 +1,14 @@
+// The voice operations that build a recording record. Importing this module registers them with the operation
+// engine; the operation module's loader imports it beside the engine.
+
+import './voice-start';
+import './voice-mark';
+import './voice-segment';
+import './voice-status';
+
+export { CONSENT, recordingTitle, VOICE_MEMOS_FOLDER } from './voice-start';
+export { MARK_LABEL_LIMIT, MAX_MARKS } from './voice-mark';
+export { isKeptAudioType, MAX_RECORDING_BYTES, MAX_SEGMENT_NUMBER } from './voice-segment';
+export { REASON_LIMIT, RECORDING_STATUSES, type RecordingStatus } from './voice-status';
+export { MAX_RECORDING_MS, RECORDING_NOT_FOUND } from './recording';
+export * as voiceOpMessages from './messages';
