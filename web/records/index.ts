@@ -40,6 +40,7 @@ export type { KeySources, RandomFill } from './ids/ids';
 
 // Text, slugs, hashes, equality
 export { normalise } from './text/normalise';
+export { messageOf } from './text/message-of';
 export { DEFAULT_SLUG_LIMIT, EMPTY_SLUG, slugify } from './text/slugify';
 export { slugGroup, uniqueSlug } from './selectors/unique-slug';
 export { contentHash } from './hash/content-hash';

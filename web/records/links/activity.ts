@@ -1,6 +1,7 @@
 import { dateText } from '../dates/texts';
 import { daysBetween, instantOf, weekdayOf } from '../dates/days';
 import { SHORT_WEEKDAYS } from '../dates/names';
+import { IMPORT, MANUAL, OWNER, RULE } from '../ops/actor';
 import type { ActivityEntry } from '../ops/types';
 
 // What happened to a record, as the Activity section shows it.
@@ -14,8 +15,7 @@ export interface ActivityLine {
 export const ACTIVITY_LIMIT = 10;
 export const AGENT_RUN_MS = 600_000;
 const AGENT_PREFIX = 'agent/';
-const OWNER_PREFIX = 'tamsel';
-const QUIET_ACTORS: ReadonlySet<string> = new Set(['rule', 'import', 'manual']);
+const QUIET_ACTORS: ReadonlySet<string> = new Set([RULE, IMPORT, MANUAL]);
 /** The owner's badge. */
 export const OWNER_MONOGRAM = 'TS';
 
@@ -64,7 +64,7 @@ export function collapseActivity(entries: readonly ActivityEntry[]): ActivityLin
 
 /** "you" for the owner, the agent's name for an agent, else the actor label itself. */
 export function whoOf(actor: string): string {
-  if (actor.startsWith(OWNER_PREFIX)) return 'you';
+  if (actor.startsWith(OWNER)) return 'you';
   if (isAgent(actor)) return actor.slice(AGENT_PREFIX.length);
   return actor;
 }

@@ -1,9 +1,11 @@
 import type { Actor } from './types';
 
-// How an actor is written into `createdBy`, `updatedBy` and activity entries.
+// Who acts, and how an actor is written into `createdBy`, `updatedBy` and activity entries. The one source of the
+// owner's name and of the device name used when the preference holds none.
 
 export const OWNER = 'tamsel';
 export const RULE = 'rule';
+export const IMPORT = 'import';
 export const MANUAL = 'manual';
 export const DEFAULT_DEVICE = 'mac';
 

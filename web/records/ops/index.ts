@@ -39,7 +39,7 @@ export { defineOp, opDef, opNames } from './registry';
 export { execOp, runNested } from './exec';
 export { impactOf } from './impact';
 export type { Impact } from './impact';
-export { actorLabel, DEFAULT_DEVICE, MANUAL, OWNER, RULE } from './actor';
+export { actorLabel, DEFAULT_DEVICE, IMPORT, MANUAL, OWNER, RULE } from './actor';
 export { collapse, givenOrNull, isGiven, isPlainObject, stringArg } from './args';
 export { mergeLinks, LINK_KEYS } from './item-links';
 export type { Links, LinkReader } from './item-links';

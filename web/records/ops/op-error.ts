@@ -1,5 +1,7 @@
 // The one error type of operations. Its message is what the user reads; forms use `field` to mark the culprit.
 
+import { messageOf } from '../text/message-of';
+
 export const OP_ERROR_CODES = [
   'invalid',
   'not-found',
@@ -43,9 +45,7 @@ export function isOpError(error: unknown): error is OpError {
  */
 export function asOpError(error: unknown, fallback = 'Something went wrong'): OpError {
   if (error instanceof OpError) return error;
-  const message =
-    error instanceof Error ? error.message : typeof error === 'string' ? error : undefined;
-  return new OpError('invalid', message ? message : fallback);
+  return new OpError('invalid', messageOf(error, fallback));
 }
 
 /** Shorthands for the common refusals. */

@@ -1,5 +1,6 @@
 import type { WorkspaceState } from '../model/record';
 import type { OpsModule } from '../ops-slot';
+import { DEFAULT_DEVICE, OWNER, RULE } from '../ops/actor';
 import { asOpError, OpError } from '../ops/op-error';
 import type { Actor, OpCall, TransactionResult } from '../ops/types';
 import { COULD_NOT_SAVE, type PipelineBackend } from './backend';
@@ -35,8 +36,6 @@ export interface Pipeline {
   redo(): Promise<void>;
 }
 
-const OWNER = 'tamsel';
-const DEFAULT_DEVICE = 'mac';
 const MAX_DEVICE = 40;
 export const NOTHING_TO_UNDO = 'Nothing to undo';
 export const NOTHING_TO_REDO = 'Nothing to redo';
@@ -52,7 +51,7 @@ const isArgsObject = (args: unknown): args is Readonly<Record<string, unknown>> 
 
 export function createPipeline(deps: PipelineDeps): Pipeline {
   function actorFor(options: DispatchOptions): Actor {
-    if (options.rule) return { who: 'rule' };
+    if (options.rule) return { who: RULE };
     if (options.actor) return options.actor;
     // A call carries at most 40 characters of device name; a longer preference must not make every write fail.
     const device = deps.deviceName()?.trim().slice(0, MAX_DEVICE);

@@ -1,7 +1,7 @@
 import { systemClock } from '../dates/zone-clock';
 import { newKey } from '../ids/ids';
 import { loadOps } from '../ops-slot';
-import { getPref } from '../prefs/store.svelte';
+import { deviceNamePref } from '../prefs/store.svelte';
 import { ActionTickets, type ActionTicket, type TicketOutcome } from './action-tickets';
 import { currentBackend, onBackendChange, requireBackend } from './backend-slot';
 import type { PipelineDeps } from './core';
@@ -33,10 +33,7 @@ const SILENT_PORTS: PipelinePorts = {
   navigation: { current: () => '', open: () => {} },
   view: { current: () => null, publish: () => {} },
   now: () => systemClock.iso(),
-  deviceName: () => {
-    const name = getPref('deviceName');
-    return typeof name === 'string' ? name : null;
-  },
+  deviceName: deviceNamePref,
 };
 
 let ports: PipelinePorts = SILENT_PORTS;

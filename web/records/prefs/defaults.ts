@@ -1,5 +1,7 @@
 // Interface preferences: small JSON values kept inside the vault document beside the records.
 
+import { DEFAULT_DEVICE } from '../ops/actor';
+
 /** Preference key → JSON value, as stored in the vault. */
 export type PrefMap = Record<string, unknown>;
 
@@ -12,7 +14,7 @@ export function prefDefaults(): PrefMap {
     terminal: { open: false },
     recent: [],
     usage: {},
-    deviceName: 'mac',
+    deviceName: DEFAULT_DEVICE,
     collapsed: {},
     panes: {},
     'sidebar.realestate': 'expanded',

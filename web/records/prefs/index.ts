@@ -16,6 +16,7 @@ export type { PrefMap } from './defaults';
 export { RECENT_LIMIT, USAGE_CAP, readRecent, withRecent, readUsage, withUsage } from './recent';
 export {
   connectVanduPrefs,
+  deviceNamePref,
   getPref,
   setPref,
   updatePref,

@@ -83,6 +83,12 @@ export function setPref(key: string, value: unknown): Promise<void> {
   return store.set({ [key]: value });
 }
 
+/** The device name preference when it holds a text; the actor falls back to the default device otherwise. */
+export function deviceNamePref(): string | null {
+  const name = getPref('deviceName');
+  return typeof name === 'string' ? name : null;
+}
+
 /** `setPref` with a function of the current value. */
 export function updatePref(key: string, update: (current: unknown) => unknown): Promise<void> {
   return setPref(key, update(getPref(key)));

@@ -1,5 +1,6 @@
 // How the workspace ties the preference store to the vault while it is open.
 
+import { messageOf } from '../text/message-of';
 import type { PrefMap } from './defaults';
 import { connectVanduPrefs } from './store.svelte';
 
@@ -22,9 +23,6 @@ export interface WorkspacePrefs {
   /** Leaves the store with no preferences and no writer. */
   disconnect(): void;
 }
-
-const messageOf = (error: unknown): string =>
-  error instanceof Error ? error.message : String(error);
 
 /** Connects the store to the vault's preferences; a vault without a theme opens light. */
 export function connectWorkspacePrefs(

@@ -1,4 +1,5 @@
 import { tick } from 'svelte';
+import { messageOf } from '../../records/index';
 import { focusedElement } from '../keys/index';
 import { LayoutState, type SidebarMode } from './layout-state.svelte';
 import type { ToastOptions } from './overlay-port.svelte';
@@ -21,9 +22,6 @@ export interface ShellOptions {
   readonly toast: (text: string, options?: ToastOptions) => void;
   readonly timers?: Timers;
 }
-
-const messageOf = (error: unknown): string =>
-  error instanceof Error ? error.message : String(error);
 
 const FIELD_OR_BUTTON =
   'button:not([disabled]), input:not([disabled]):not([type="hidden"]), select:not([disabled]), textarea:not([disabled])';

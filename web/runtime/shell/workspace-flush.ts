@@ -2,6 +2,8 @@
 // switching the sidebar's mode or navigating away. The steps run in a fixed order and the first failure ends the
 // flush with a message for the user.
 
+import { messageOf } from '../../records/index';
+
 export const NOTE_NOT_SAVED = 'Note could not be saved';
 export const EDIT_NOT_SAVED = 'An edit could not be saved. Return to your draft.';
 export const EDIT_STILL_SAVING = 'An edit is still saving. Try again.';
@@ -45,15 +47,12 @@ export interface FlushSteps {
   readonly prefsError: () => string | null;
 }
 
-const messageOf = (error: unknown): string =>
-  error instanceof Error ? error.message : typeof error === 'string' ? error : '';
-
 async function flushNoteDraft(flusher: NoteDraftFlusher): Promise<void> {
   let saved: boolean | void;
   try {
     saved = await flusher();
   } catch (error) {
-    throw new Error(messageOf(error) || NOTE_NOT_SAVED, { cause: error });
+    throw new Error(messageOf(error, NOTE_NOT_SAVED), { cause: error });
   }
   if (saved === false) throw new Error(NOTE_NOT_SAVED);
 }

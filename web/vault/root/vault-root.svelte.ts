@@ -1,4 +1,4 @@
-import type { Theme } from '../../records/index';
+import { messageOf, type Theme } from '../../records/index';
 import { audioRekeying } from '../audio/audio-backup';
 import { AudioStore } from '../audio/audio-store';
 import { backupFileName, BACKUP_MEDIA_TYPE } from '../backup/backup-file';
@@ -70,9 +70,6 @@ export interface OpenedVault {
   readonly save: (document: VaultDocument) => Promise<void>;
   readonly audio: AudioStore;
 }
-
-const messageOf = (error: unknown): string =>
-  error instanceof Error ? error.message : typeof error === 'string' ? error : '';
 
 const validation = { validate: validateStoredDocument };
 
@@ -262,7 +259,7 @@ export class VaultRoot {
       audio?.close();
       this.#session.forget();
       this.opened = null;
-      this.error = existed ? UNLOCK_FAILED : messageOf(error) || CREATE_FAILED;
+      this.error = existed ? UNLOCK_FAILED : messageOf(error, CREATE_FAILED);
     } finally {
       this.passphrase = '';
       this.repeat = '';
@@ -291,7 +288,7 @@ export class VaultRoot {
       try {
         await this.#ports.flush();
       } catch (error) {
-        this.error = messageOf(error) || LOCK_SAVE_FAILED;
+        this.error = messageOf(error, LOCK_SAVE_FAILED);
         return;
       }
     }
@@ -342,7 +339,7 @@ export class VaultRoot {
     try {
       await this.#ports.flush();
     } catch (error) {
-      this.error = messageOf(error) || HIDE_SAVE_FAILED;
+      this.error = messageOf(error, HIDE_SAVE_FAILED);
     }
   }
 
@@ -379,7 +376,7 @@ export class VaultRoot {
       try {
         await this.#turnOn(passphrase);
       } catch (error) {
-        this.protectionError = messageOf(error) || PROTECTION_CHANGE_FAILED;
+        this.protectionError = messageOf(error, PROTECTION_CHANGE_FAILED);
       } finally {
         this.protectionSaving = false;
       }
@@ -392,7 +389,7 @@ export class VaultRoot {
       await this.#session.turnProtectionOff();
       this.protected = false;
     } catch (error) {
-      this.protectionError = messageOf(error) || PROTECTION_CHANGE_FAILED;
+      this.protectionError = messageOf(error, PROTECTION_CHANGE_FAILED);
     } finally {
       this.protectionSaving = false;
       this.busy = false;
@@ -408,7 +405,7 @@ export class VaultRoot {
     try {
       await this.#turnOn(passphrase);
     } catch (error) {
-      this.error = messageOf(error) || PROTECTION_ON_FAILED;
+      this.error = messageOf(error, PROTECTION_ON_FAILED);
     }
   }
 
@@ -476,7 +473,7 @@ export class VaultRoot {
     try {
       await this.#exportBackup(true);
     } catch (error) {
-      this.error = messageOf(error) || BACKUP_FAILED;
+      this.error = messageOf(error, BACKUP_FAILED);
     } finally {
       this.busy = false;
     }
@@ -492,7 +489,7 @@ export class VaultRoot {
       await this.#exportBackup(false);
       this.exportNotice = BACKUP_STARTED;
     } catch (error) {
-      this.exportNotice = messageOf(error) || BACKUP_FAILED;
+      this.exportNotice = messageOf(error, BACKUP_FAILED);
     } finally {
       this.exporting = false;
       this.busy = false;
