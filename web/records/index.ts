@@ -148,6 +148,10 @@ export type { FeatureTimelines } from './features/definitions';
 export * from './dates';
 export * from './prefs';
 export * from './ops-slot';
+// The error type of operations is small and already part of the always-loaded pipeline; views that translate
+// fields into records (todos) refuse with it without loading the engine.
+export { OpError, forbidden, invalid, isOpError, notFound } from './ops/op-error';
+export type { OpErrorCode } from './ops/op-error';
 
 // Write pipeline (the pipeline itself is a chunk loaded on the first write; these are its always-loaded parts)
 export { dispatch, dispatchMany, undo, redo, setPipelineLoader } from './pipeline/facade';
