@@ -1,11 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import {
-  CLOSE_REQUEST_EVENT,
-  closeWindow,
-  listenForCloseRequest,
-  onCloseRequest,
-} from './close-request';
+import { CLOSE_REQUEST_EVENT, CloseRequests, closeWindow } from './close-request';
 
 const stops: (() => void)[] = [];
 afterEach(() => {
@@ -23,7 +18,8 @@ describe('the window’s close request', () => {
   it('goes to the vault root once it has taken it over, and is not closed directly', () => {
     const invoke = fakeHost();
     const root = vi.fn();
-    stops.push(listenForCloseRequest(window), onCloseRequest(root));
+    const requests = new CloseRequests();
+    stops.push(requests.listen(window), requests.takeOver(root));
     window.dispatchEvent(new Event(CLOSE_REQUEST_EVENT));
     expect(root).toHaveBeenCalledOnce();
     expect(invoke).not.toHaveBeenCalled();
@@ -31,8 +27,9 @@ describe('the window’s close request', () => {
 
   it('closes the window at once before the root has taken it over', () => {
     const invoke = fakeHost();
-    stops.push(listenForCloseRequest(window));
-    const giveBack = onCloseRequest(vi.fn());
+    const requests = new CloseRequests();
+    stops.push(requests.listen(window));
+    const giveBack = requests.takeOver(vi.fn());
     giveBack();
     window.dispatchEvent(new Event(CLOSE_REQUEST_EVENT));
     expect(invoke).toHaveBeenCalledWith('vandu_window', { action: 'close' });

@@ -8,8 +8,6 @@ export const CLOSE_REQUEST_EVENT = 'vandu-close-request';
 
 type CloseHandler = () => unknown;
 
-let handler: CloseHandler | null = null;
-
 /** Asks the desktop host to close the window; rejects without a host. */
 export function closeWindow(target: Window = window): Promise<unknown> {
   const bridge = hostBridge(target);
@@ -17,20 +15,25 @@ export function closeWindow(target: Window = window): Promise<unknown> {
   return bridge.invoke('vandu_window', { action: 'close' });
 }
 
-/** The vault root takes the close requests over; returns the function that gives them back. */
-export function onCloseRequest(next: CloseHandler): () => void {
-  handler = next;
-  return () => {
-    if (handler === next) handler = null;
-  };
-}
+/** The window's close requests: closed at once until someone takes them over. */
+export class CloseRequests {
+  #handler: CloseHandler | null = null;
 
-/** Installs the window's listener; returns its remover. */
-export function listenForCloseRequest(target: Window): () => void {
-  const onClose = (): void => {
-    if (handler) void handler();
-    else void closeWindow(target).catch(() => undefined);
-  };
-  target.addEventListener(CLOSE_REQUEST_EVENT, onClose);
-  return () => target.removeEventListener(CLOSE_REQUEST_EVENT, onClose);
+  /** The vault root takes the close requests over; returns the function that gives them back. */
+  takeOver(next: CloseHandler): () => void {
+    this.#handler = next;
+    return () => {
+      if (this.#handler === next) this.#handler = null;
+    };
+  }
+
+  /** Installs the window's listener; returns its remover. */
+  listen(target: Window): () => void {
+    const onClose = (): void => {
+      if (this.#handler) void this.#handler();
+      else void closeWindow(target).catch(() => undefined);
+    };
+    target.addEventListener(CLOSE_REQUEST_EVENT, onClose);
+    return () => target.removeEventListener(CLOSE_REQUEST_EVENT, onClose);
+  }
 }

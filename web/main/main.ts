@@ -1,11 +1,12 @@
 import '../records/zod';
 import '../assets/styles/global.css';
-import { mount } from 'svelte';
+import { flushSync, mount } from 'svelte';
 import { defineWorkspaceFeatures, setOps } from '../records/index';
 import { registry } from '../runtime/index';
 import { baseSections } from './base-sections';
 import { boot } from './boot';
-import { listenForCloseRequest } from './close-request';
+import { CloseRequests } from './close-request';
+import { composeDocument } from './compose';
 import { fetchModule, preloadModulesFallback } from './preload-fallback';
 import { PRODUCT } from './product';
 import Root from './Root.svelte';
@@ -25,7 +26,13 @@ boot({
   units: {},
   mount: () => {
     document.documentElement.dataset.product = PRODUCT.kind;
-    listenForCloseRequest(window);
-    mount(Root, { target });
+    const closeRequests = new CloseRequests();
+    closeRequests.listen(window);
+    const services = composeDocument({ window, document, closeRequests });
+    mount(Root, { target, props: { services } });
+    // The services start once the root view is mounted and its first effects have run; they live as long as the
+    // page.
+    flushSync();
+    services.start();
   },
 });

@@ -5,10 +5,12 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { getPref, setOps } from '../../records/index';
 import { note } from '../../records/testing/fixtures';
 import { freshVaultDocument, LocalVaultStore, type VaultDocument } from '../../vault/index';
-import { menus } from '../overlays/index';
+import { connectOverlayServices, menus } from '../overlays/index';
 import { railUtilities } from '../rail/rail-tool';
 import { Router } from '../router/router.svelte';
 import { connectWorkspaceParts, type SidebarContentProps } from './workspace-parts.svelte';
+import { FlushPorts } from './flush-ports';
+import { WorkspaceLink } from './mounted-workspace';
 import { WorkspaceModel } from './workspace-model.svelte';
 import WorkspaceApp from './WorkspaceApp.svelte';
 import SearchSidebar from './testing/SearchSidebar.svelte';
@@ -70,8 +72,13 @@ async function mount(
     props: {
       store,
       prefs: document.prefs,
-      router,
-      model,
+      wiring: {
+        router,
+        model,
+        link: new WorkspaceLink(),
+        flushPorts: new FlushPorts(),
+        connectOverlays: connectOverlayServices,
+      },
       utilities: railUtilities({
         dark: false,
         protected: false,

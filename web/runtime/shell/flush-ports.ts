@@ -1,33 +1,41 @@
 import type { NoteDraftFlusher, RecordingControl } from './workspace-flush';
 
 // What later features hand the workspace flush: the recording runtime its control, note editors their draft
-// savers. Until they exist these are empty.
+// savers. Until they exist these are empty. The entry module builds one and hands it to the features, the
+// workspace (whose flush asks it) and the vault root (whose idle lock waits while a recording runs).
 
-let recording: RecordingControl | null = null;
-const noteDrafts: NoteDraftFlusher[] = [];
+export class FlushPorts {
+  #recording: RecordingControl | null = null;
+  readonly #noteDrafts: NoteDraftFlusher[] = [];
 
-/** Connects the recording runtime; returns the disconnector. */
-export function connectRecording(control: RecordingControl): () => void {
-  recording = control;
-  return () => {
-    if (recording === control) recording = null;
-  };
-}
+  /** Connects the recording runtime; returns the disconnector. */
+  connectRecording(control: RecordingControl): () => void {
+    this.#recording = control;
+    return () => {
+      if (this.#recording === control) this.#recording = null;
+    };
+  }
 
-export function recordingControl(): RecordingControl | null {
-  return recording;
-}
+  recordingControl(): RecordingControl | null {
+    return this.#recording;
+  }
 
-/** Registers a note editor's draft saver; returns its unregisterer. */
-export function onNoteDraftFlush(flusher: NoteDraftFlusher): () => void {
-  const entry: NoteDraftFlusher = () => flusher();
-  noteDrafts.push(entry);
-  return () => {
-    const at = noteDrafts.indexOf(entry);
-    if (at >= 0) noteDrafts.splice(at, 1);
-  };
-}
+  /** Whether the recording runtime is in its `recording` phase. */
+  isRecording(): boolean {
+    return this.#recording?.recording() ?? false;
+  }
 
-export function noteDraftFlushers(): readonly NoteDraftFlusher[] {
-  return [...noteDrafts];
+  /** Registers a note editor's draft saver; returns its unregisterer. */
+  onNoteDraftFlush(flusher: NoteDraftFlusher): () => void {
+    const entry: NoteDraftFlusher = () => flusher();
+    this.#noteDrafts.push(entry);
+    return () => {
+      const at = this.#noteDrafts.indexOf(entry);
+      if (at >= 0) this.#noteDrafts.splice(at, 1);
+    };
+  }
+
+  noteDraftFlushers(): readonly NoteDraftFlusher[] {
+    return [...this.#noteDrafts];
+  }
 }

@@ -3,8 +3,13 @@
 
 export { default as Workspace } from './Workspace.svelte';
 export { default as WorkspaceApp } from './WorkspaceApp.svelte';
-export type { ShellStore } from './WorkspaceApp.svelte';
-export { closeSettings, flushWorkspace, isRecording, showSettings } from './mounted-workspace';
+export { WorkspaceSession } from './workspace-session.svelte';
+export type {
+  ShellStore,
+  WorkspaceSessionOptions,
+  WorkspaceWiring,
+} from './workspace-session.svelte';
+export { WorkspaceLink } from './mounted-workspace';
 export type { MountedWorkspace } from './mounted-workspace';
 export {
   INITIAL_WIDTH,
@@ -59,7 +64,7 @@ export {
   runWorkspaceFlush,
 } from './workspace-flush';
 export type { ActionEnd, FlushSteps, NoteDraftFlusher, RecordingControl } from './workspace-flush';
-export { connectRecording, onNoteDraftFlush, recordingControl } from './flush-ports';
+export { FlushPorts } from './flush-ports';
 export { connectOverlays, overlays, OverlayPort } from './overlay-port.svelte';
 export type { OverlayServices, ToastOptions } from './overlay-port.svelte';
 export { connectWorkspaceParts, workspaceParts } from './workspace-parts.svelte';

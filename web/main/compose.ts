@@ -1,0 +1,92 @@
+import { ThemeState } from '../records/index';
+import {
+  connectOverlayServices,
+  FlushPorts,
+  keyBindings,
+  router,
+  workspace,
+  WorkspaceLink,
+  type WorkspaceWiring,
+} from '../runtime/index';
+import {
+  browserDownloads,
+  IDLE_CHECK_MS,
+  offerDownload,
+  openVaultDatabase,
+  VaultDatabase,
+  VaultRoot,
+  watchLockTriggers,
+} from '../vault/index';
+import { closeWindow, type CloseRequests } from './close-request';
+
+// The composition root of the document: the one place that builds the services and hands each what it needs.
+// The vault root reaches the workspace through the link and the flush ports; the workspace gets the same link,
+// ports, router and model each time the root mounts it after an unlock.
+
+export interface DocumentServices {
+  readonly root: VaultRoot;
+  /** The vault root's line to the mounted workspace: its flush and settings screen. */
+  readonly link: WorkspaceLink;
+  /** What every workspace the root mounts is wired with. */
+  readonly wiring: WorkspaceWiring;
+  /** Starts what runs for the life of the page (lock triggers, close requests, theme, key cover, the vault
+   *  root itself); returns the one function that stops it all. */
+  start(): () => void;
+}
+
+export interface DocumentEnvironment {
+  readonly window: Window;
+  readonly document: Document;
+  /** The window's close requests, listened to since before anything was mounted. */
+  readonly closeRequests: CloseRequests;
+}
+
+export function composeDocument(env: DocumentEnvironment): DocumentServices {
+  const { window: view, document: doc, closeRequests } = env;
+  const theme = new ThemeState(doc.documentElement);
+  const link = new WorkspaceLink();
+  const flushPorts = new FlushPorts();
+  const root = new VaultRoot({
+    openDatabase: async () => new VaultDatabase(await openVaultDatabase()),
+    now: () => Date.now(),
+    hidden: () => doc.visibilityState === 'hidden',
+    reload: () => view.location.reload(),
+    flush: () => link.flush(),
+    isRecording: () => flushPorts.isRecording(),
+    persistStorage: async () => view.navigator.storage?.persist?.(),
+    closeWindow: () => closeWindow(view),
+    download: (blob, name) => offerDownload(blob, name, browserDownloads(view)),
+    theme,
+  });
+  const wiring: WorkspaceWiring = {
+    router,
+    model: workspace,
+    link,
+    flushPorts,
+    connectOverlays: connectOverlayServices,
+  };
+
+  function start(): () => void {
+    const stops = [
+      watchLockTriggers(root, {
+        window: view,
+        document: doc,
+        every: (tick, ms) => {
+          const timer = view.setInterval(tick, ms);
+          return () => view.clearInterval(timer);
+        },
+        checkEvery: IDLE_CHECK_MS,
+      }),
+      closeRequests.takeOver(() => root.closeRequest()),
+      theme.listen(view),
+    ];
+    keyBindings.setCover(() => root.locking);
+    void root.start();
+    return () => {
+      keyBindings.setCover(() => false);
+      for (const stop of stops.reverse()) stop();
+    };
+  }
+
+  return { root, link, wiring, start };
+}
