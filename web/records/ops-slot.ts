@@ -12,6 +12,9 @@
 export type OpsModule = typeof import('./ops/index');
 export type OpsLoader = () => Promise<OpsModule>;
 
+// It stays a slot of this module rather than a parameter: `dispatch` is called from every view without being handed
+// anything, and the loader must not be imported here. The entry module's boot fills it before anything mounts.
+
 export const NO_OPS_MESSAGE = 'no op module: main calls setOps()';
 
 let loader: OpsLoader | null = null;

@@ -1,6 +1,8 @@
 import { BACKEND_NOT_READY, type PipelineBackend } from './backend';
 
-// The open vault's backend, registered by the workspace shell once the vault is open.
+// The open vault's backend, registered by the workspace session once the vault is open. A slot of this module
+// because the write pipeline is reached through `dispatch` from every view, and the backend changes with each
+// unlock; before one is set a write fails "backend not ready" rather than reaching another vault.
 
 let current: PipelineBackend | null = null;
 const listeners = new Set<(backend: PipelineBackend | null) => void>();

@@ -10,6 +10,7 @@ import { codeFailedToLoad, showToast, writeLifecycle } from './wiring';
 export type PipelineModule = typeof import('./index');
 export type PipelineLoader = () => Promise<PipelineModule>;
 
+// A slot only for tests: it starts with the real loader, so nothing has to fill it at start-up.
 const defaultLoader: PipelineLoader = () => import('./index');
 let loader: PipelineLoader = defaultLoader;
 let loading: Promise<PipelineModule> | null = null;

@@ -36,6 +36,8 @@ const SILENT_PORTS: PipelinePorts = {
   deviceName: deviceNamePref,
 };
 
+// The interface's services stay a slot of this module: the pipeline chunk loads on the first write and reads them
+// at each use, and they start silent, so no write fails for want of them; the workspace session connects its own.
 let ports: PipelinePorts = SILENT_PORTS;
 
 /** Connects the interface's services; parts not given keep what they were. */
@@ -89,6 +91,8 @@ export function liveActionCount(): number {
   return tickets.liveCount;
 }
 
+// A slot because a chunk that fails to load reports it here from wherever it was imported; the failure is kept
+// until a guard is connected, so connecting late loses nothing.
 let reloadGuard: ReloadGuard | null = null;
 let codeFailed = false;
 

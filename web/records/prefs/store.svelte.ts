@@ -60,6 +60,8 @@ class PrefStore {
   }
 }
 
+// One store for the document: every view reads preferences without being handed it. It starts empty with no
+// writer (changes stay in memory), and the workspace session connects the open vault's preferences.
 const store = new PrefStore();
 
 /** Makes `source` the current preferences and `writer` the one that stores them (none: changes stay in memory). */

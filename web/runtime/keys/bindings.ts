@@ -58,7 +58,10 @@ export class KeyBindings {
     this.#env = env;
   }
 
-  /** Tells the service whether the lock covers the screen (the vault root knows). */
+  /**
+   * Tells the service whether the lock covers the screen (the vault root knows). The entry module sets it as the
+   * root starts; until then nothing covers the screen, which is true before any vault is open.
+   */
   setCover(covered: () => boolean): void {
     this.#covered = covered;
   }

@@ -32,6 +32,7 @@ export const documentEnvironment: OverlayEnvironment = {
   reload: () => window.location.reload(),
 };
 
+// A slot only so that tests and the probe page can stand in for the workspace: it starts as the document's own.
 let environment: OverlayEnvironment = documentEnvironment;
 
 export const overlayEnvironment = (): OverlayEnvironment => environment;

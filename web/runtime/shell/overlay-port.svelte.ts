@@ -76,7 +76,7 @@ export class OverlayPort {
   }
 }
 
-/** The document's overlay port. */
+/** The document's overlay port; it works unconnected, and the workspace session connects the overlays to it. */
 export const overlays = new OverlayPort();
 
 /** Connects overlay services to the shell; returns the disconnector. */

@@ -4,7 +4,8 @@ import type { SidebarMode } from './layout-state.svelte';
 import type { PageAction } from './page-actions.svelte';
 
 // Parts of the frame that later features fill: the recordings library in the sidebar, the workspace actions
-// button in the heading row, and the object page. Until they arrive the frame leaves their places empty.
+// button in the heading row, and the object page. Until they arrive the frame leaves their places empty, so the
+// slot needs no filling at start-up; a feature fills its part when it loads, which is later than the frame mounts.
 
 export type SidebarContentProps = {
   mode: SidebarMode;

@@ -1,7 +1,8 @@
 // The document's storage authority: the one open store through which workspace data is read and written.
 // The local vault store registers itself when its backend starts and unregisters when it closes; readers such
 // as note drafts and the recording runtime name their channel after it so that data of another vault never
-// mixes with this one's.
+// mixes with this one's. A slot rather than a parameter: those readers follow the vault across unlocks through
+// `onStorageAuthorityChange`, and with none registered they see null and keep nothing.
 
 export interface StorageAuthority<S = unknown> {
   readonly kind: 'local';

@@ -134,6 +134,8 @@ export const treeHeading = (tree: FolderTree): string => (tree === 'wiki' ? 'Wik
 export const NO_FOLDER_FITS = 'No other folder fits.';
 export const NEW_FOLDER = 'New folder';
 
+// A slot that starts with the basic targets, so nothing fills it at start-up; the notes feature replaces them
+// when it loads, later than the pickers' first use may come.
 let targets: FolderTargets = basicFolderTargets;
 
 export const folderTargets = (): FolderTargets => targets;

@@ -37,6 +37,7 @@ const pipelineOperations: PickerOperations = {
   createPage: async ({ type, title }) => createdId(await dispatch(PAGE_CREATE, { type, title })),
 };
 
+// A slot only so that tests and the probe page can stand in: it starts with the pipeline's operations.
 let operations: PickerOperations = pipelineOperations;
 
 export const pickerOperations = (): PickerOperations => operations;

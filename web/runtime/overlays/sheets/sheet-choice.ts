@@ -37,6 +37,8 @@ export function chooseSheet(
   return { source: 'placeholder' };
 }
 
+// A slot that starts empty (a sheet then shows its placeholder); the object pages connect their sheets when they
+// load, later than the sheet column may first show.
 let builtinSheets: BuiltinSheets = {};
 
 export const currentBuiltinSheets = (): BuiltinSheets => builtinSheets;
