@@ -9,7 +9,17 @@ import { describe, test } from 'node:test';
 const scriptsDir = process.env.SORN_SCRIPTS_DIR;
 const webDir = process.env.SORN_WEB_DIR;
 assert.ok(scriptsDir && webDir, 'SORN_SCRIPTS_DIR and SORN_WEB_DIR must be set');
-const { JSDOM } = createRequire(join(webDir, 'package.json'))('jsdom');
+// Without jsdom the file fails as a whole, never passes with nothing run.
+const { JSDOM } = (() => {
+  try {
+    return createRequire(join(webDir, 'package.json'))('jsdom');
+  } catch (error) {
+    throw new Error(
+      `jsdom cannot be loaded from ${webDir}: install the document's packages (make deps)`,
+      { cause: error },
+    );
+  }
+})();
 
 const chromeScript = readFileSync(join(scriptsDir, 'chrome.js'), 'utf8');
 const oddNameScript = readFileSync(join(scriptsDir, 'chrome-odd-name.js'), 'utf8');
