@@ -44,13 +44,18 @@ export function parseMarkdown(text: string, options: ParseOptions = {}): Block[]
   const cut = text.length > BODY_CUT;
   const source = (cut ? cutBody(text) : text).replace(/\r\n?/g, '\n');
   try {
-    const lines = source.split('\n').map((line, n) => ({ text: line, n }));
-    const blocks = new BlockReader(options).read(lines, 0);
+    const blocks = readBlocks(source, options);
     if (cut) blocks.push({ kind: 'p', content: [{ kind: 'text', text: CUT_NOTICE }] });
     return blocks;
   } catch {
     return [{ kind: 'p', content: [{ kind: 'text', text: source.slice(0, FALLBACK_LENGTH) }] }];
   }
+}
+
+/** The blocks of LF-separated text, without the cut or the fallback; throws what the reader throws. */
+export function readBlocks(source: string, options: ParseOptions = {}): Block[] {
+  const lines = source.split('\n').map((line, n) => ({ text: line, n }));
+  return new BlockReader(options).read(lines, 0);
 }
 
 /** The first BODY_CUT characters, without a lone half of a surrogate pair at the end. */

@@ -1,6 +1,6 @@
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
-import { parseMarkdown } from './blocks';
+import { parseMarkdown, readBlocks } from './blocks';
 import { parseInline } from './inline';
 import type { Block, Inline } from './nodes';
 import { inlineText, previewText } from './plain-text';
@@ -36,7 +36,8 @@ function* blockInlines(blocks: readonly Block[]): Generator<Inline> {
         }
         break;
       case 'table':
-        for (const row of [block.head, ...block.rows]) for (const cell of row) yield* inlineNodes(cell);
+        for (const row of [block.head, ...block.rows])
+          for (const cell of row) yield* inlineNodes(cell);
         break;
       default:
         break;
@@ -48,7 +49,8 @@ describe('markdown over random and mutated bodies', () => {
   it('parses every body without an exception, and links only allowed addresses', () => {
     fc.assert(
       fc.property(anyMarkdown, fc.boolean(), (body, foreign) => {
-        const blocks = parseMarkdown(body, { foreign });
+        const blocks = readBlocks(body.replace(/\r\n?/g, '\n'), { foreign });
+        expect(parseMarkdown(body, { foreign })).toEqual(blocks);
         for (const node of blockInlines(blocks)) {
           if (node.kind === 'link') expect(node.href).toMatch(/^(?:#\/|https?:|mailto:)/i);
           if (foreign) expect(['wikilink', 'mention', 'tag', 'invoice']).not.toContain(node.kind);
@@ -60,7 +62,9 @@ describe('markdown over random and mutated bodies', () => {
   });
 
   it('keeps every character of text without markup in inline content', () => {
-    const plain = fc.string({ maxLength: 200 }).filter((text) => !/[\\`!*_~[\]@#0-9\nh]/.test(text));
+    const plain = fc
+      .string({ maxLength: 200 })
+      .filter((text) => !/[\\`!*_~[\]@#0-9\nh]/.test(text));
     fc.assert(
       fc.property(plain, (text) => {
         expect(inlineText(parseInline(text))).toBe(text);

@@ -2,7 +2,7 @@
 // that resolves them, the link graph, backlinks, renames of handles and tags, heading anchors, and the Backlinks
 // and Activity sections at the foot of object pages. Lookup tables and the graph are built once per state.
 
-export { scanLinks } from './scan-links';
+export { scanLinks, tokenAt as linkTokenAt } from './scan-links';
 export type { LinkKind, LinkToken } from './scan-links';
 export { lookup, resolveLink, keysOf } from './lookup';
 export type { LookupTables } from './lookup';

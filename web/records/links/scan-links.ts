@@ -41,7 +41,11 @@ function trimTrailingHyphens(value: string): string {
   return value.replace(/-+$/, '');
 }
 
-function tokenAt(text: string, at: number): LinkToken | null {
+/**
+ * The token starting exactly at `at`, or null. The characters before `at` decide whether a sigil may start one;
+ * the markdown reader asks position by position so that rendered links and backlinks follow the same rules.
+ */
+export function tokenAt(text: string, at: number): LinkToken | null {
   const first = text[at];
   if (first === '[') {
     WIKILINK.lastIndex = at;

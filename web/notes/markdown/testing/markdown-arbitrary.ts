@@ -3,11 +3,69 @@
 import fc from 'fast-check';
 
 const PIECES = [
-  '#', '# ', '## ', '>', '> ', '> [!note] ', '- ', '* ', '+ ', '1. ', '2) ', '- [ ] ', '- [X] ', '  ', '\t',
-  '\n', '\n\n', '\r\n', '\r', '```', '~~~', '`', '``', '*', '**', '_', '__', '~', '~~', '[', ']', '[[', ']]',
-  '(', ')', '![', '](', '|', '\\', '\\|', ':-', '-:', '---', '@', '#', '12/2024', '7/26', '/', 'http://',
-  'https://x.si', 'mailto:', 'file:', 'javascript:', '#/', '"', '<script>', '<img onerror=x>', 'word', 'Žiga',
-  '😀', ' ', '.', ',',
+  '#',
+  '# ',
+  '## ',
+  '>',
+  '> ',
+  '> [!note] ',
+  '- ',
+  '* ',
+  '+ ',
+  '1. ',
+  '2) ',
+  '- [ ] ',
+  '- [X] ',
+  '  ',
+  '\t',
+  '\n',
+  '\n\n',
+  '\r\n',
+  '\r',
+  '```',
+  '~~~',
+  '`',
+  '``',
+  '*',
+  '**',
+  '_',
+  '__',
+  '~',
+  '~~',
+  '[',
+  ']',
+  '[[',
+  ']]',
+  '(',
+  ')',
+  '![',
+  '](',
+  '|',
+  '\\',
+  '\\|',
+  ':-',
+  '-:',
+  '---',
+  '@',
+  '#',
+  '12/2024',
+  '7/26',
+  '/',
+  'http://',
+  'https://x.si',
+  'mailto:',
+  'file:',
+  'javascript:',
+  '#/',
+  '"',
+  '<script>',
+  '<img onerror=x>',
+  'word',
+  'Žiga',
+  '😀',
+  ' ',
+  '.',
+  ',',
 ];
 
 export const markdownPiece = fc.constantFrom(...PIECES);
@@ -23,7 +81,10 @@ const SAMPLES = [
 ];
 
 export const mutatedMarkdown = fc
-  .tuple(fc.constantFrom(...SAMPLES), fc.array(fc.tuple(fc.nat(), fc.nat(), fc.nat(2)), { maxLength: 6 }))
+  .tuple(
+    fc.constantFrom(...SAMPLES),
+    fc.array(fc.tuple(fc.nat(), fc.nat(), fc.nat(2)), { maxLength: 6 }),
+  )
   .map(([sample, edits]) =>
     edits.reduce((text, [a, b, how]) => {
       const from = a % (text.length + 1);
