@@ -3,6 +3,9 @@
 
 export { hostBridge, HOST_BRIDGE_GLOBAL } from './host-bridge';
 export type { HostBridge } from './host-bridge';
+// The wire names shared with the desktop host (generated from the host's contract table).
+export { CLOSE_REQUEST_EVENT, DOWNLOAD_COMMAND, FRAME_ACTIONS } from './bridge-contract';
+export type { FrameAction } from './bridge-contract';
 
 export { loadChunk } from './chunks';
 export type { ChunkFailureFlag } from './chunks';

@@ -2,9 +2,10 @@
 // window. Run at the start of every document in every frame; it does nothing unless it runs in the
 // top frame of the application origin. Layout and looks live in the document's chrome.css.
 //
-// Called with the product name and the asset scheme; evaluates to the chrome controller when it
+// Called with the product name, the asset scheme and the wire names shared with the host (the
+// bridge contract: the bridge global, the frame command, the events); evaluates to the chrome controller when it
 // mounts at once (a second injection into the same document gives the existing one).
-(productName, assetScheme) => {
+(productName, assetScheme, wire) => {
   const win = window;
   const doc = document;
 
@@ -46,14 +47,14 @@
   // host to close.
   const invoke = (action) => {
     if (action === 'close') {
-      win.dispatchEvent(new Event('vandu-close-request'));
+      win.dispatchEvent(new Event(wire.closeRequestEvent));
       return Promise.resolve(undefined);
     }
-    const bridge = win.__VANDU_HOST__;
+    const bridge = win[wire.hostGlobal];
     if (!bridge || typeof bridge.invoke !== 'function') {
       return Promise.reject(new Error('The host bridge is missing.'));
     }
-    return bridge.invoke('vandu_window', { action });
+    return bridge.invoke(wire.frameCommand, { action });
   };
 
   const setIcon = (button, name) => {
@@ -88,7 +89,7 @@
   };
 
   const mount = () => {
-    if (doc.querySelector('[data-vandu-titlebar]')) return win.__VANDU_TITLEBAR__;
+    if (doc.querySelector('[data-vandu-titlebar]')) return win[wire.titlebarGlobal];
     const root = doc.documentElement;
     if (!doc.body || !root) return undefined;
 
@@ -207,13 +208,13 @@
         win.removeEventListener('resize', onResize);
         titlebar.remove();
         root.removeAttribute('data-vandu-desktop');
-        if (win.__VANDU_TITLEBAR__ === controller) delete win.__VANDU_TITLEBAR__;
+        if (win[wire.titlebarGlobal] === controller) delete win[wire.titlebarGlobal];
       },
     });
 
-    win.__VANDU_TITLEBAR__ = controller;
+    win[wire.titlebarGlobal] = controller;
     call('state');
-    win.dispatchEvent(new Event('vandu-titlebar-ready'));
+    win.dispatchEvent(new Event(wire.titlebarReadyEvent));
     return controller;
   };
 

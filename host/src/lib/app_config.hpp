@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "lib/bridge_contract.hpp"
 #include "lib/result.hpp"
 
 namespace sorn {
@@ -13,9 +14,9 @@ namespace sorn {
 // serve custom schemes, from `http://sorn.localhost/` or `https://sorn.localhost/`).
 inline constexpr std::string_view kAssetScheme = "sorn";
 inline constexpr std::string_view kMainWindowLabel = "main";
-inline constexpr std::string_view kFrameCommand = "vandu_window";
+inline constexpr std::string_view kFrameCommand = wire::kFrameCommand;
 // Name of the script message channel between the document and the host.
-inline constexpr std::string_view kBridgeChannel = "vandu";
+inline constexpr std::string_view kBridgeChannel = wire::kBridgeChannel;
 inline constexpr int kIconSize = 16;
 
 struct WindowConfig {

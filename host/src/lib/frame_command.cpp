@@ -26,35 +26,9 @@ std::string argument_error(std::string_view reason) {
 }  // namespace
 
 std::string_view window_action_name(WindowAction action) noexcept {
-  switch (action) {
-    case WindowAction::State:
-      return "state";
-    case WindowAction::Minimize:
-      return "minimize";
-    case WindowAction::ToggleMaximize:
-      return "toggle-maximize";
-    case WindowAction::Close:
-      return "close";
-    case WindowAction::Drag:
-      return "drag";
-    case WindowAction::ResizeNorth:
-      return "resize-north";
-    case WindowAction::ResizeSouth:
-      return "resize-south";
-    case WindowAction::ResizeEast:
-      return "resize-east";
-    case WindowAction::ResizeWest:
-      return "resize-west";
-    case WindowAction::ResizeNorthEast:
-      return "resize-north-east";
-    case WindowAction::ResizeNorthWest:
-      return "resize-north-west";
-    case WindowAction::ResizeSouthEast:
-      return "resize-south-east";
-    case WindowAction::ResizeSouthWest:
-      return "resize-south-west";
-  }
-  return {};
+  const auto index = static_cast<std::size_t>(action);
+  return index < wire::kFrameActionNames.size() ? wire::kFrameActionNames[index]
+                                                : std::string_view{};
 }
 
 std::optional<ResizeEdge> resize_edge(WindowAction action) noexcept {

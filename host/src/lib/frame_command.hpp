@@ -5,44 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "lib/bridge_contract.hpp"
 #include "lib/result.hpp"
 
 namespace sorn {
 
-// What the document may ask of its window through `vandu_window`.
-enum class WindowAction {
-  State,
-  Minimize,
-  ToggleMaximize,
-  Close,
-  Drag,
-  ResizeNorth,
-  ResizeSouth,
-  ResizeEast,
-  ResizeWest,
-  ResizeNorthEast,
-  ResizeNorthWest,
-  ResizeSouthEast,
-  ResizeSouthWest,
-};
+// What the document may ask of its window through the frame command (the actions and their
+// wire names come from the bridge contract).
+using WindowAction = wire::FrameAction;
 
 enum class ResizeEdge { North, South, East, West, NorthEast, NorthWest, SouthEast, SouthWest };
 
-inline constexpr std::array<WindowAction, 13> kWindowActions = {
-    WindowAction::State,
-    WindowAction::Minimize,
-    WindowAction::ToggleMaximize,
-    WindowAction::Close,
-    WindowAction::Drag,
-    WindowAction::ResizeNorth,
-    WindowAction::ResizeSouth,
-    WindowAction::ResizeEast,
-    WindowAction::ResizeWest,
-    WindowAction::ResizeNorthEast,
-    WindowAction::ResizeNorthWest,
-    WindowAction::ResizeSouthEast,
-    WindowAction::ResizeSouthWest,
-};
+inline constexpr std::array<WindowAction, wire::kFrameActionNames.size()> kWindowActions = [] {
+  std::array<WindowAction, wire::kFrameActionNames.size()> actions{};
+  for (std::size_t i = 0; i < actions.size(); ++i) actions[i] = static_cast<WindowAction>(i);
+  return actions;
+}();
 
 // The action's wire name: "state", "toggle-maximize", "resize-north-east", ...
 std::string_view window_action_name(WindowAction action) noexcept;
@@ -52,7 +30,7 @@ std::optional<ResizeEdge> resize_edge(WindowAction action) noexcept;
 
 // Reads `action` from the command's JSON arguments. A missing, non-text or unknown `action` (or
 // arguments that are not a JSON object) fails with the argument error, which names `action` and
-// lists the thirteen values.
+// lists every value.
 Result<WindowAction> parse_window_action(std::string_view json_args);
 
 // Only the main window, showing a document of the application origin, may control its frame.

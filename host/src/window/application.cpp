@@ -10,6 +10,7 @@
 #include "lib/chrome_script.hpp"
 #include "lib/navigation_policy.hpp"
 #include "lib/origin.hpp"
+#include "lib/script_call.hpp"
 #include "window/frame_command_handler.hpp"
 
 namespace sorn {
@@ -20,6 +21,10 @@ struct UriDeleter {
 };
 
 }  // namespace
+
+std::string close_request_script() {
+  return "window.dispatchEvent(new Event(" + js_string(wire::kCloseRequestEvent) + "));";
+}
 
 platform::ShellOptions shell_options_for(const AppConfig& config,
                                          std::vector<std::string> extra_document_scripts) {
@@ -100,7 +105,7 @@ void Application::handle_message(platform::Window& window, std::string_view mess
 }
 
 void Application::close_requested(platform::Window& window) {
-  window.evaluate_script(kCloseRequestScript);
+  window.evaluate_script(close_request_script());
 }
 
 }  // namespace sorn

@@ -16,8 +16,7 @@ using CommandHandler =
     std::function<void(platform::Window&, std::string_view args_json, platform::CommandReply&)>;
 
 // The script that tells a document its window was asked to close.
-inline constexpr std::string_view kCloseRequestScript =
-    "window.dispatchEvent(new Event('vandu-close-request'));";
+std::string close_request_script();
 
 // What the shell needs to know of the application: who it is, where its assets live, and the
 // bridge and chrome scripts every document starts with.
@@ -33,7 +32,7 @@ class Application final : public platform::ShellDelegate {
  public:
   Application(const AppConfig& config, const AssetTable& assets, platform::Shell& shell);
 
-  // Commands the documents may invoke; `vandu_window` is always there.
+  // Commands the documents may invoke; the frame command is always there.
   void add_command(std::string name, CommandHandler handler);
 
   Result<void> activate() override;

@@ -71,7 +71,7 @@ TEST_F(ApplicationTest, AddedCommandsAreCalledWithTheirArguments) {
 
 TEST_F(ApplicationTest, CloseRequestIsRaisedInTheDocument) {
   application.close_requested(window);
-  EXPECT_EQ(log, (Log{"script " + std::string(kCloseRequestScript)}));
+  EXPECT_EQ(log, (Log{R"(script window.dispatchEvent(new Event("vandu-close-request"));)"}));
 }
 
 TEST_F(ApplicationTest, MicrophoneAndDeviceListOnlyForTheApplicationOrigin) {

@@ -2,8 +2,9 @@
 // feeds them from the router: once on mount, again whenever the chrome announces itself later, and on every change
 // of what is possible.
 
-export const TITLEBAR_GLOBAL = '__VANDU_TITLEBAR__';
-export const TITLEBAR_READY_EVENT = 'vandu-titlebar-ready';
+import { TITLEBAR_GLOBAL, TITLEBAR_READY_EVENT } from '../bridge-contract';
+
+export { TITLEBAR_GLOBAL, TITLEBAR_READY_EVENT };
 
 export interface NavigationRecord {
   readonly canBack: boolean;

@@ -1,10 +1,11 @@
+import { FRAME_COMMAND, type FrameAction } from '../bridge-contract';
 import { hostBridge, type HostBridge } from '../host-bridge';
 
 // The workspace's heading rows act as the window's title bar: pressing moves the window, a double press toggles
 // maximised. Only in the desktop host; in a plain browser nothing happens.
 
 export const WINDOW_CONTROL_FAILED = 'Window control unavailable. Use the desktop window menu.';
-export const FRAME_COMMAND = 'vandu_window';
+export { FRAME_COMMAND };
 
 const NOT_FOR_DRAGGING = 'button, a, [role="tablist"]';
 
@@ -22,7 +23,7 @@ export function pressDragZone(event: MouseEvent, options: DragZoneOptions): bool
   const target = event.target;
   if (target instanceof Element && target.closest(NOT_FOR_DRAGGING)) return false;
   event.preventDefault();
-  const action = event.detail === 2 ? 'toggle-maximize' : 'drag';
+  const action: FrameAction = event.detail === 2 ? 'toggle-maximize' : 'drag';
   void bridge.invoke(FRAME_COMMAND, { action }).catch(() => options.failed(WINDOW_CONTROL_FAILED));
   return true;
 }
