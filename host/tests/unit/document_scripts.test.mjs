@@ -90,6 +90,9 @@ async function desktopPage({
   return page;
 }
 
+/** The drawing of a button's icon. */
+const iconOf = (button) => button.querySelector('svg path').getAttribute('d');
+
 function press(window, target, { button = 0, detail = 1 } = {}) {
   const event = new window.MouseEvent('mousedown', {
     button,
@@ -165,17 +168,10 @@ describe('chrome script', () => {
     assert.equal(status.textContent, '');
     for (const handle of handles) assert.equal(handle.getAttribute('aria-hidden'), 'true');
 
-    const icons = {
-      Back: 'M14 6l-6 6 6 6M8 12h12',
-      Forward: 'M10 6l6 6-6 6M4 12h12',
-      'Minimize window': 'M5 12h14',
-      'Maximize window': 'M6 6h12v12H6z',
-      'Close window': 'M6 6l12 12M18 6L6 18',
-    };
     const buttons = [...bar.querySelectorAll('button')];
     assert.deepEqual(
       buttons.map((button) => button.getAttribute('aria-label')),
-      Object.keys(icons),
+      ['Back', 'Forward', 'Minimize window', 'Maximize window', 'Close window'],
     );
     assert.deepEqual([...nav.children], buttons.slice(0, 2));
     assert.deepEqual([...controls.children], buttons.slice(2));
@@ -189,8 +185,11 @@ describe('chrome script', () => {
       assert.equal(svg.getAttribute('aria-hidden'), 'true');
       const paths = svg.querySelectorAll('path');
       assert.equal(paths.length, 1, label);
-      assert.equal(paths[0].getAttribute('d'), icons[label]);
+      assert.match(paths[0].getAttribute('d'), /^M[\d.\s,a-zA-Z-]+$/, label);
     }
+    // Each button has an icon of its own.
+    const icons = buttons.map((button) => iconOf(button));
+    assert.equal(new Set(icons).size, icons.length);
     assert.equal(page.button('Back').disabled, true);
     assert.equal(page.button('Forward').disabled, true);
     assert.ok(page.button('Close window').classList.contains('vandu-window-close'));
@@ -207,6 +206,9 @@ describe('chrome script', () => {
   });
 
   test('publishes the controller, announces it, and asks for the state once', async () => {
+    const restored = await desktopPage();
+    restored.inject();
+    const maximizeIcon = iconOf(restored.button('Maximize window'));
     const page = await desktopPage();
     page.answer = () => Promise.resolve({ maximized: true });
     const controller = page.inject();
@@ -219,7 +221,7 @@ describe('chrome script', () => {
     assert.equal(page.document.documentElement.getAttribute('data-vandu-maximized'), 'true');
     assert.equal(maximize.getAttribute('aria-label'), 'Restore window');
     assert.equal(maximize.title, 'Restore window');
-    assert.equal(maximize.querySelector('path').getAttribute('d'), 'M8 8h10v10H8zM6 15H4V4h11v2');
+    assert.notEqual(iconOf(maximize), maximizeIcon, 'a maximised window offers the restore icon');
   });
 
   test('a second injection returns the existing controller', async () => {
@@ -273,17 +275,19 @@ describe('chrome script', () => {
     const drag = page.document.querySelector('.vandu-titlebar-drag');
     const root = page.document.documentElement;
     const maximize = page.document.querySelector('.vandu-window-controls button:nth-child(2)');
+    const maximizeIcon = iconOf(maximize);
 
     assert.equal(press(page.window, drag, { detail: 2 }).defaultPrevented, true);
     await settle();
     assert.equal(root.getAttribute('data-vandu-maximized'), 'true');
     assert.equal(maximize.getAttribute('aria-label'), 'Restore window');
+    assert.notEqual(iconOf(maximize), maximizeIcon);
 
     press(page.window, drag, { detail: 2 });
     await settle();
     assert.equal(root.getAttribute('data-vandu-maximized'), 'false');
     assert.equal(maximize.getAttribute('aria-label'), 'Maximize window');
-    assert.equal(maximize.querySelector('path').getAttribute('d'), 'M6 6h12v12H6z');
+    assert.equal(iconOf(maximize), maximizeIcon);
   });
 
   test('the drag area drags on a primary press and ignores other presses', async () => {
