@@ -2,9 +2,9 @@ import { describe, expect, test } from 'vitest';
 import { todo } from '../testing/fixtures';
 import { recordById } from '../selectors/records';
 import { bulkLabel } from './bulk';
-import { refusal, run, shapeOf, workspace } from './test-kit';
+import { refusal, run, shapeOf, workspace } from './testing/test-kit';
 import './index';
-import './test-ops';
+import './testing/test-ops';
 
 const base = workspace([
   todo('a', 'Alpha'),

@@ -2,7 +2,7 @@ import { describe, expect, test } from 'vitest';
 import { org, person, todo } from '../testing/fixtures';
 import { recordById } from '../selectors/records';
 import { EMAIL_SAMPLE } from './contact-fields';
-import { RULE_ACTOR, refusal, run, shapeOf, workspace } from './test-kit';
+import { RULE_ACTOR, refusal, run, shapeOf, workspace } from './testing/test-kit';
 import './index';
 
 const base = workspace([

@@ -5,9 +5,9 @@ import { isPlainObject } from './args';
 import { runNested } from './exec';
 import { OP_ERROR_CODES, OpError, type OpErrorCode } from './op-error';
 import { defineOp } from './registry';
-import { NOW, OWNER_DESK, RULE_ACTOR, refusal, run, shapeOf, workspace } from './test-kit';
+import { NOW, OWNER_DESK, RULE_ACTOR, refusal, run, shapeOf, workspace } from './testing/test-kit';
 import './index';
-import './test-ops';
+import './testing/test-ops';
 
 // Operations that exercise the context directly; the engine does not care where a definition comes from.
 

@@ -1,10 +1,10 @@
 import { describe, expect, test } from 'vitest';
 import { common, folder, note, org, person, todo } from '../testing/fixtures';
 import { recordById } from '../selectors/records';
-import { refusal, run, shapeOf, workspace } from './test-kit';
+import { refusal, run, shapeOf, workspace } from './testing/test-kit';
 import { WIKI_TEXT_MESSAGE } from './wiki-guard';
 import './index';
-import './test-ops';
+import './testing/test-ops';
 
 // What every run must leave behind, checked once at its end.
 

@@ -1,7 +1,7 @@
 import { expect, test } from 'vitest';
 import { common, folder, note, org, person, project, todo } from '../testing/fixtures';
 import { impactOf } from './impact';
-import { workspace } from './test-kit';
+import { workspace } from './testing/test-kit';
 
 test('impact counts each referrer once, by kind, and the notes of the bound folder', () => {
   const state = workspace([

@@ -3,7 +3,7 @@ import { note, person, place, project, todo } from '../testing/fixtures';
 import { resolveRecord } from '../selectors/aliases';
 import { mergeLinks, type LinkReader } from './item-links';
 import { OpError } from './op-error';
-import { shapeOf, workspace } from './test-kit';
+import { shapeOf, workspace } from './testing/test-kit';
 
 const state = workspace([
   person('ana', 'Ana', { ids: ['person:ana-old'] }),

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { note, person, place, project, todo } from '../testing/fixtures';
 import { recordById } from '../selectors/records';
-import { NOW, refusal, run, shapeOf, workspace } from './test-kit';
+import { NOW, refusal, run, shapeOf, workspace } from './testing/test-kit';
 import './index';
 
 const external = {

@@ -3,7 +3,7 @@ import { note, org, person, place, project, todo } from '../testing/fixtures';
 import { resolveRecord } from '../selectors/aliases';
 import { OpError } from './op-error';
 import { rewriteCall, type RewriteReader, type Step } from './rewrite';
-import { shapeOf, workspace } from './test-kit';
+import { shapeOf, workspace } from './testing/test-kit';
 
 // Generic calls against a small workspace: what each becomes, as a table.
 

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { SETTINGS_ID } from '../types/baseline';
 import { recordById } from '../selectors/records';
-import { refusal, run, shapeOf, workspace } from './test-kit';
+import { refusal, run, shapeOf, workspace } from './testing/test-kit';
 import './index';
 
 const base = workspace();

@@ -18,7 +18,7 @@ import {
   UNLOCK_BEFORE_REPLACING,
 } from './messages';
 import { checkBackup, restoreBackup, type RestoreTarget } from './restore-backup';
-import { backupFile, passphraseVault, type PassphraseVault } from './testing';
+import { backupFile, passphraseVault, type PassphraseVault } from '../testing/backups';
 
 const PASSPHRASE = 'harbour lease passphrase';
 const BACKUP_PASSPHRASE = 'a different backup passphrase';

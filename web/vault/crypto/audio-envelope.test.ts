@@ -7,7 +7,7 @@ import {
   resealAudio,
   sealAudio,
 } from './audio-envelope';
-import { fixedRandom } from './test-fixtures';
+import { fixedRandom } from '../testing/crypto-fixtures';
 
 const INVALID = 'Invalid encrypted audio';
 

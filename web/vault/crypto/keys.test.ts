@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { decodeBase64 } from './base64';
 import { deriveVaultKey, newDeviceKey, newVaultKey } from './keys';
 import { createDevicePassphrase } from './passphrase';
-import { fixedRandom } from './test-fixtures';
+import { fixedRandom } from '../testing/crypto-fixtures';
 
 const LENGTH_RULE = 'Use a passphrase of 14–1024 characters';
 const HORSE = '🐎'; // two UTF-16 code units

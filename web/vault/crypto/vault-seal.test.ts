@@ -3,7 +3,12 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { checkEnvelope, envelopeText, type VaultEnvelope } from './envelope';
 import { deriveVaultKey, newVaultKey, type VaultKeyAndSalt } from './keys';
 import { MAX_VAULT_BYTES, openVault, sealVault, VaultDecryptError } from './vault-seal';
-import { fixedRandom, freshDocument, testOptions, validateTestDocument } from './test-fixtures';
+import {
+  fixedRandom,
+  freshDocument,
+  testOptions,
+  validateTestDocument,
+} from '../testing/crypto-fixtures';
 
 const UNLOCK_FAILED = 'Could not unlock. Check your passphrase or restore a valid backup.';
 const VAULT_FULL = 'Vault is full. Export a backup before removing items.';

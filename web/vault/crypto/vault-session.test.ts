@@ -11,7 +11,7 @@ import {
   testOptions,
   validateTestDocument,
   type TestDocument,
-} from './test-fixtures';
+} from '../testing/crypto-fixtures';
 
 const PASSPHRASE = 'correct horse battery staple';
 const UNLOCK_FAILED = 'Could not unlock. Check your passphrase or restore a valid backup.';

@@ -10,7 +10,7 @@ import { newProfile, openWindow } from '../testing/databases';
 import { IDLE_CHECK_MS, IDLE_LOCK_MS, type OpenedVault } from './vault-root.svelte';
 import { watchLockTriggers } from './lock-triggers';
 import { OPENING, SAVING_AND_LOCKING } from './messages';
-import { rootHarness, type RootHarness } from './testing';
+import { rootHarness, type RootHarness } from '../testing/root-harness';
 import VaultRootView from './VaultRootView.svelte';
 
 const PASSPHRASE = 'correct horse battery staple';
@@ -236,7 +236,9 @@ describe('the passphrase prompt', () => {
 describe('the restore dialog', () => {
   it('opens and closes from the unlock card, and refuses while the vault is locked', async () => {
     const harness = await startedView(PASSPHRASE);
-    harness.root.error = UNLOCK_FAILED;
+    harness.root.passphrase = 'not the passphrase';
+    await harness.root.open(true);
+    expect(harness.root.error).toBe(UNLOCK_FAILED);
     const opener = screen.getByRole('button', { name: 'Restore an encrypted backup' });
     await fireEvent.click(opener);
     const dialog = screen.getByRole('dialog', { name: 'Restore an encrypted backup' });

@@ -6,7 +6,7 @@ import {
   BACKUP_STARTED,
   RESTORE_FAILED,
 } from '../backup/messages';
-import { backupFile, passphraseVault } from '../backup/testing';
+import { backupFile, passphraseVault } from '../testing/backups';
 import {
   PASSPHRASE_LENGTH,
   PASSPHRASES_DIFFER,
@@ -26,7 +26,7 @@ import {
   LOCK_SAVE_FAILED,
   PROTECTION_TITLE,
 } from './messages';
-import { answerPrompt, rootHarness, type RootHarness } from './testing';
+import { answerPrompt, rootHarness, type RootHarness } from '../testing/root-harness';
 import { IDLE_LOCK_MS } from './vault-root.svelte';
 
 const PASSPHRASE = 'correct horse battery staple';

@@ -5,7 +5,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { createVault } from '../crypto/vault-open';
 import { validateStoredDocument } from '../document/stored-document';
 import { freshVaultDocument } from '../document/vault-document';
-import { rootHarness, type RootHarness } from '../root/testing';
+import { rootHarness, type RootHarness } from '../testing/root-harness';
 import { newProfile, openWindow } from '../testing/databases';
 import SettingsPage from './SettingsPage.svelte';
 

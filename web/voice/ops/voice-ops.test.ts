@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { StoredRecord, WorkspaceState } from '../../records/index';
-import { refusal, run, shapeOf, workspace } from '../../records/ops/test-kit';
+import { refusal, run, shapeOf, workspace } from '../../records/ops/testing/test-kit';
 import './index';
 import { CONSENT, VOICE_MEMOS_FOLDER } from './index';
 

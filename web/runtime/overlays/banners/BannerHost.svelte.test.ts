@@ -7,7 +7,7 @@ import { todo } from '../../../records/testing/fixtures';
 import { startKeys } from '../../keys/index';
 import { setOverlayEnvironment } from '../environment';
 import { closeTopLayer } from '../layers/layers.svelte';
-import { ManualTimers } from '../toasts/fake-timers';
+import { ManualTimers } from '../testing/fake-timers';
 import BannerHost from './BannerHost.svelte';
 import { BannerStore } from './banners.svelte';
 

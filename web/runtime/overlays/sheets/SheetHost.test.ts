@@ -9,7 +9,7 @@ import { workspace } from '../../shell/workspace-model.svelte';
 import { closeTopLayer } from '../layers/layers.svelte';
 import MenuHost from '../menus/MenuHost.svelte';
 import { menus } from '../menus/menus.svelte';
-import { ManualTimers } from '../toasts/fake-timers';
+import { ManualTimers } from '../testing/fake-timers';
 import ToastStack from '../toasts/ToastStack.svelte';
 import { ToastStore } from '../toasts/toasts.svelte';
 import SheetHost from './SheetHost.svelte';

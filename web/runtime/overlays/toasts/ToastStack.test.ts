@@ -4,7 +4,7 @@ import { flushSync } from 'svelte';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { UndoStack } from '../../../records/index';
 import { StackSignal } from '../../../records/pipeline/stack-signal.svelte';
-import { ManualTimers } from './fake-timers';
+import { ManualTimers } from '../testing/fake-timers';
 import ToastStack from './ToastStack.svelte';
 import { ToastStore } from './toasts.svelte';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { ManualTimers } from './fake-timers';
+import { ManualTimers } from '../testing/fake-timers';
 import { TimedQueue } from './timed-queue';
 
 function queue(minRemaining = 800) {

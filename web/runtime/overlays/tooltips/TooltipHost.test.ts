@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen } from '@testing-library/svelte';
 import { flushSync } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { closeTopLayer } from '../layers/layers.svelte';
-import { ManualTimers } from '../toasts/fake-timers';
+import { ManualTimers } from '../testing/fake-timers';
 import TooltipHost from './TooltipHost.svelte';
 import { tooltip, TooltipStore } from './tooltips.svelte';
 

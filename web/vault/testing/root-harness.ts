@@ -4,8 +4,8 @@ import type { IDBFactory } from 'fake-indexeddb';
 import { vi } from 'vitest';
 import { ThemeState } from '../../records/index';
 import type { CryptoSource } from '../crypto/crypto-source';
-import { openWindow } from '../testing/databases';
-import { VaultRoot, type VaultRootPorts } from './vault-root.svelte';
+import { openWindow } from './databases';
+import { VaultRoot, type VaultRootPorts } from '../root/vault-root.svelte';
 
 export const START_TIME = 1_790_000_000_000;
 

@@ -8,7 +8,7 @@ import { sealVault } from '../crypto/vault-seal';
 import type { VaultDatabase } from '../database/vault-database';
 import { validateStoredDocument } from '../document/stored-document';
 import { freshVaultDocument, type VaultDocument } from '../document/vault-document';
-import { newProfile, openWindow } from '../testing/databases';
+import { newProfile, openWindow } from './databases';
 
 export const RECORDING = '01hzx3k7q9n5v8w2c4t6y0b1db';
 

@@ -1,9 +1,9 @@
-import type { StoredRecord, WorkspaceState } from '../model/record';
-import { baselineRecords } from '../types/baseline';
-import { buildState } from '../state/state';
-import { execOp } from './exec';
-import { OpError } from './op-error';
-import type { Actor, ExecOutcome, OpEnv, TransactionResult } from './types';
+import type { StoredRecord, WorkspaceState } from '../../model/record';
+import { baselineRecords } from '../../types/baseline';
+import { buildState } from '../../state/state';
+import { execOp } from '../exec';
+import { OpError } from '../op-error';
+import type { Actor, ExecOutcome, OpEnv, TransactionResult } from '../types';
 
 // Shared by the engine's tests: a baseline workspace with a few records on top, and a short way to run one call.
 

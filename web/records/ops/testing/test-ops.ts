@@ -1,8 +1,8 @@
-import type { StoredRecord } from '../model/record';
-import { isPlainObject } from './args';
-import { runNested } from './exec';
-import { defineOp } from './registry';
-import type { OpArgs, StepResult } from './types';
+import type { StoredRecord } from '../../model/record';
+import { isPlainObject } from '../args';
+import { runNested } from '../exec';
+import { defineOp } from '../registry';
+import type { OpArgs, StepResult } from '../types';
 
 // Operations for the engine's tests that work the context directly: the engine does not care where a definition
 // comes from, so these stand in for the feature operations that arrive later.

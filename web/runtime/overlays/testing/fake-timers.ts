@@ -1,4 +1,4 @@
-import type { QueueTimers } from './timed-queue';
+import type { QueueTimers } from '../toasts/timed-queue';
 
 /** Timers driven by hand, for tests of timed behaviour. */
 export class ManualTimers implements QueueTimers {

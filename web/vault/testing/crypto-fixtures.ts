@@ -1,8 +1,8 @@
-// Shared by the tests of this folder: a stand-in validator, an in-memory storage with the compare-and-swap
+// Shared by the crypto tests: a stand-in validator, an in-memory storage with the compare-and-swap
 // rules of the database, and a random source with a fixed output.
-import type { CryptoSource } from './crypto-source';
-import type { DeviceAccess } from './keys';
-import type { AudioSnapshot, VaultStorage } from './vault-storage';
+import type { CryptoSource } from '../crypto/crypto-source';
+import type { DeviceAccess } from '../crypto/keys';
+import type { AudioSnapshot, VaultStorage } from '../crypto/vault-storage';
 
 export interface TestDocument {
   version: 1 | 2;
