@@ -1,8 +1,8 @@
 import type { Page } from 'playwright-core';
 import { afterAll, bench, describe } from 'vitest';
 import { newProfile, openBrowser } from '../e2e/harness';
-import type { VaultProbe } from '../vault/testing/browser-probe';
-import { serveProbePage } from '../vault/testing/browser-probe-page';
+import type { VaultProbe } from '../e2e/probes/vault-probe';
+import { serveProbePage } from '../e2e/probes/vault-probe-page';
 
 // The vault's save in Chromium, against the floor measured in the same page: one small change to a vault of the
 // largest size (20,000 records, close to 5 MiB of JSON) costs its JSON encoding, AES-GCM of those bytes and one

@@ -2,7 +2,7 @@ import AxeBuilder from '@axe-core/playwright';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { newProfile, openBrowser, type BrowserSession, type Profile } from './harness';
-import { serveOverlayProbe, type ProbePage } from '../runtime/overlays/testing/overlay-probe-page';
+import { serveOverlayProbe, type ProbePage } from './probes/overlay-probe-page';
 
 // The overlays in Chromium, on a page that mounts them all (the shipped document shows them only inside the
 // workspace): placement, keys, focus, and accessibility of open menus, pickers, dialogs and sheets.

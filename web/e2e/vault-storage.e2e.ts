@@ -1,8 +1,8 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { newProfile, openBrowser, type BrowserSession, type Profile } from './harness';
-import { serveProbePage, type ProbePage } from '../vault/testing/browser-probe-page';
-import type { VaultProbe } from '../vault/testing/browser-probe';
+import { serveProbePage, type ProbePage } from './probes/vault-probe-page';
+import type { VaultProbe } from './probes/vault-probe';
 
 // The vault's storage in Chromium's own IndexedDB and Web Crypto, driven through a page that loads the
 // vault modules (the vault screens come separately). Two pages of one profile are two windows of the app.

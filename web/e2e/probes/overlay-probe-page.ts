@@ -1,8 +1,8 @@
 // The overlay probe as a page of its own under the app's content policy (Node only).
 import { fileURLToPath } from 'node:url';
-import { serveProbe, type ProbePage } from '../../../e2e/harness';
+import { serveProbe, type ProbePage } from '../harness';
 
-export type { ProbePage } from '../../../e2e/harness';
+export type { ProbePage } from '../harness';
 
 const ENTRY = fileURLToPath(new URL('./overlay-probe.ts', import.meta.url));
 

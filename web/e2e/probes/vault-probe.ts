@@ -4,25 +4,25 @@
 import { type StoredRecord } from '../../records';
 import { execOp } from '../../records/ops/index';
 import type { OpCall } from '../../records/ops/types';
-import { AudioStore } from '../audio/audio-store';
-import { sealAudioIndex } from '../audio/audio-index';
-import { decodeBase64, encodeBase64, platformBase64 } from '../crypto/base64';
-import { envelopeText } from '../crypto/envelope';
-import { newSalt } from '../crypto/keys';
-import { createVault, unlockVault } from '../crypto/vault-open';
-import { sealVault } from '../crypto/vault-seal';
-import { VaultSession } from '../crypto/vault-session';
-import { VAULT_STORE } from '../database/layout';
-import { openVaultDatabase } from '../database/open-database';
-import { VaultDatabase } from '../database/vault-database';
+import { AudioStore } from '../../vault/audio/audio-store';
+import { sealAudioIndex } from '../../vault/audio/audio-index';
+import { decodeBase64, encodeBase64, platformBase64 } from '../../vault/crypto/base64';
+import { envelopeText } from '../../vault/crypto/envelope';
+import { newSalt } from '../../vault/crypto/keys';
+import { createVault, unlockVault } from '../../vault/crypto/vault-open';
+import { sealVault } from '../../vault/crypto/vault-seal';
+import { VaultSession } from '../../vault/crypto/vault-session';
+import { VAULT_STORE } from '../../vault/database/layout';
+import { openVaultDatabase } from '../../vault/database/open-database';
+import { VaultDatabase } from '../../vault/database/vault-database';
 import {
   currentDocument,
   type StoredDocument,
   validateStoredDocument,
-} from '../document/stored-document';
-import { validateVaultDocument } from '../document/validate-document';
-import { freshVaultDocument, type VaultDocument } from '../document/vault-document';
-import { LocalVaultStore } from '../store/local-vault-store';
+} from '../../vault/document/stored-document';
+import { validateVaultDocument } from '../../vault/document/validate-document';
+import { freshVaultDocument, type VaultDocument } from '../../vault/document/vault-document';
+import { LocalVaultStore } from '../../vault/store/local-vault-store';
 
 const validate = { validate: validateStoredDocument };
 
