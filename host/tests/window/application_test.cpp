@@ -33,10 +33,17 @@ TEST_F(ApplicationTest, ActivationOpensTheConfiguredMainWindowOnTheStartPage) {
   EXPECT_EQ(setup.frame.label, "main");
   EXPECT_EQ(setup.frame.title, "Sorn Voice");
   EXPECT_EQ(setup.start_url, kAppPage);
-  EXPECT_EQ(setup.frame.width, 1100);
-  EXPECT_EQ(setup.frame.height, 760);
-  EXPECT_EQ(setup.frame.min_width, 340);
-  EXPECT_EQ(setup.frame.min_height, 520);
+  // The window takes the configured size (the real window's size is checked under Xvfb), and it
+  // opens no smaller than it may be made.
+  const WindowConfig& configured = app_config().main_window;
+  EXPECT_EQ(setup.frame.width, configured.width);
+  EXPECT_EQ(setup.frame.height, configured.height);
+  EXPECT_EQ(setup.frame.min_width, configured.min_width);
+  EXPECT_EQ(setup.frame.min_height, configured.min_height);
+  EXPECT_GT(setup.frame.min_width, 0);
+  EXPECT_GT(setup.frame.min_height, 0);
+  EXPECT_LE(setup.frame.min_width, setup.frame.width);
+  EXPECT_LE(setup.frame.min_height, setup.frame.height);
   EXPECT_FALSE(setup.frame.decorated);
   EXPECT_EQ(setup.icon_rgba.size(),
             static_cast<std::size_t>(setup.icon_size * setup.icon_size * 4));
