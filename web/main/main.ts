@@ -19,7 +19,13 @@ boot({
   preload: () => void preloadModulesFallback(document, fetchModule),
   // The todos and calendar features bring their timeline sources when they exist.
   defineFeatures: () => defineWorkspaceFeatures(),
-  connectOps: () => setOps(() => import('../records/ops/index')),
+  // Feature operations register themselves as their modules load, beside the engine's own.
+  connectOps: () =>
+    setOps(async () => {
+      const ops = await import('../records/ops/index');
+      await import('../voice/ops/index');
+      return ops;
+    }),
   // The Activity, Backlinks and Todos sections join when their components exist.
   baseSections: baseSections({}),
   // The Todos, Calendar, Notes and Voice units and the reminder contributions join as their features are built.
