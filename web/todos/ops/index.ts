@@ -1,0 +1,14 @@
+// The todo operations. Importing this module registers them with the operation engine; the application loads it
+// beside the engine's own module.
+
+import './add';
+import './edit';
+import './toggle';
+import './status';
+import './move';
+import './task-set';
+import './task-clear';
+import './plan';
+import './snooze';
+
+export { TODO_NOT_FOUND } from './todo-item';
