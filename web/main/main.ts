@@ -24,6 +24,7 @@ boot({
     setOps(async () => {
       const ops = await import('../records/ops/index');
       await import('../voice/ops/index');
+      await import('../todos/ops/index');
       return ops;
     }),
   // The Activity, Backlinks and Todos sections join when their components exist.
