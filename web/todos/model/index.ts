@@ -23,3 +23,4 @@ export {
   toastText,
   whenText,
 } from './texts';
+export { todoTimeline } from './timeline';
