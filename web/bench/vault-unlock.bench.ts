@@ -1,7 +1,7 @@
 import 'fake-indexeddb/auto';
 import { IDBFactory } from 'fake-indexeddb';
 import { bench, describe } from 'vitest';
-import { ThemeState } from '../records';
+import { ThemeState } from '../runtime/prefs/index';
 import { envelopeText } from '../vault/crypto/envelope';
 import { deriveVaultKey, newVaultKey } from '../vault/crypto/keys';
 import { sealVault } from '../vault/crypto/vault-seal';

@@ -1,5 +1,5 @@
-import { ThemeState } from '../records/index';
 import {
+  ThemeState,
   connectOverlayServices,
   FlushPorts,
   keyBindings,

@@ -79,6 +79,9 @@ export type {
   TitlebarController,
 } from './router/chrome-navigation.svelte';
 
+// Preferences and the colour theme
+export * from './prefs/index';
+
 // Keyboard
 export * from './keys/index';
 

@@ -1,7 +1,6 @@
 import { systemClock } from '../dates/zone-clock';
 import { newKey } from '../ids/ids';
 import { loadOps } from '../ops-slot';
-import { deviceNamePref } from '../prefs/store.svelte';
 import { ActionTickets, type ActionTicket, type TicketOutcome } from './action-tickets';
 import { currentBackend, onBackendChange, requireBackend } from './backend-slot';
 import type { PipelineDeps } from './core';
@@ -33,7 +32,8 @@ const SILENT_PORTS: PipelinePorts = {
   navigation: { current: () => '', open: () => {} },
   view: { current: () => null, publish: () => {} },
   now: () => systemClock.iso(),
-  deviceName: deviceNamePref,
+  // The device name is a preference, which the workspace session connects with the backend.
+  deviceName: () => null,
 };
 
 // The interface's services stay a slot of this module: the pipeline chunk loads on the first write and reads them

@@ -1,4 +1,4 @@
-import { getPref } from '../../records/index';
+import { getPref } from '../prefs/index';
 import {
   INBOX_HASH,
   normaliseHash,

@@ -2,7 +2,8 @@
 import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/svelte';
 import { createRawSnippet, flushSync, type Component } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { getPref, setOps } from '../../records/index';
+import { setOps } from '../../records/index';
+import { getPref } from '../prefs/index';
 import { note } from '../../records/testing/fixtures';
 import { freshVaultDocument, LocalVaultStore, type VaultDocument } from '../../vault/index';
 import { connectOverlayServices, menus } from '../overlays/index';

@@ -2,23 +2,25 @@ import { tick } from 'svelte';
 import {
   actionsSettled,
   connectPipeline,
-  connectWorkspacePrefs,
-  deviceNamePref,
   dispatch,
   flushAll,
-  getPref,
   liveActionCount,
   messageOf,
   redo,
   setBackend,
-  setPref,
   sharedClock,
   typeOfId,
   undo,
   type PipelineBackend,
   type PrefMap,
-  type WorkspacePrefs,
 } from '../../records/index';
+import {
+  connectWorkspacePrefs,
+  deviceNamePref,
+  getPref,
+  setPref,
+  type WorkspacePrefs,
+} from '../prefs/index';
 import {
   bindKey,
   documentIsApple,

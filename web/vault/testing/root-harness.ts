@@ -2,7 +2,7 @@
 // flush and a window close the test controls, and a record of what the root asked of them.
 import type { IDBFactory } from 'fake-indexeddb';
 import { vi } from 'vitest';
-import { ThemeState } from '../../records/index';
+import { ThemeState } from '../../runtime/prefs/index';
 import type { CryptoSource } from '../crypto/crypto-source';
 import { openWindow } from './databases';
 import { VaultRoot, type VaultRootPorts } from '../root/vault-root.svelte';

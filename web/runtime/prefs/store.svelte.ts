@@ -1,7 +1,13 @@
 // The preference store of the document. Reads are reactive: a component that reads a preference follows it.
 
-import { mergePrefs, privatePart, type PrefMap } from './defaults';
-import { readRecent, withRecent, withUsage } from './recent';
+import {
+  mergePrefs,
+  privatePart,
+  readRecent,
+  withRecent,
+  withUsage,
+  type PrefMap,
+} from '../../records/index';
 
 /** Receives the whole preference map after every change, to store it. */
 export type PrefWriter = (prefs: PrefMap) => void | Promise<void>;

@@ -1,9 +1,8 @@
 // @vitest-environment jsdom
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import type { PrefMap } from './defaults';
+import type { PrefMap } from '../../records/index';
 import { getPref } from './store.svelte';
-import { THEME_EVENT } from './theme';
-import { ThemeState } from './theme.svelte';
+import { THEME_EVENT, ThemeState } from './theme-state.svelte';
 import { connectWorkspacePrefs } from './workspace-prefs';
 
 const root = (): HTMLElement => document.documentElement;

@@ -2,7 +2,7 @@
 // The browser build of Svelte: effects do not run in the server build that Node would load.
 import { flushSync } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { PrefMap } from './defaults';
+import type { PrefMap } from '../../records/index';
 import {
   connectVanduPrefs,
   dropPrivatePrefs,

@@ -1,7 +1,6 @@
 // How the workspace ties the preference store to the vault while it is open.
 
-import { messageOf } from '../text/message-of';
-import type { PrefMap } from './defaults';
+import { messageOf, type PrefMap } from '../../records/index';
 import { connectVanduPrefs } from './store.svelte';
 
 /** The part of the local vault store that keeps preferences. */

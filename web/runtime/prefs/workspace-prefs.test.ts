@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { PrefMap } from './defaults';
+import type { PrefMap } from '../../records/index';
 import { getPref, setPref } from './store.svelte';
 import { connectWorkspacePrefs, type PrefsBackend } from './workspace-prefs';
 

@@ -1,12 +1,18 @@
-import {
-  applyTheme,
-  otherTheme,
-  THEME_EVENT,
-  themeFromPref,
-  themeOfEvent,
-  type Theme,
-} from './theme';
+import { otherTheme, themeFromPref, type Theme } from '../../records/index';
 import { setPref } from './store.svelte';
+
+/** The window event through which the host may set the theme for the moment, without storing it. */
+export const THEME_EVENT = 'vandu-theme';
+
+export function applyTheme(root: Element, theme: Theme): void {
+  root.setAttribute('data-theme', theme);
+}
+
+/** The theme a "vandu-theme" event carries, or null when its detail is anything else. */
+export function themeOfEvent(event: Event): Theme | null {
+  const detail: unknown = 'detail' in event ? event.detail : undefined;
+  return detail === 'light' || detail === 'dark' ? detail : null;
+}
 
 /** Stores the chosen theme; failures are already reported by the preference writer. */
 export type ThemeStore = (theme: Theme) => Promise<void> | void;
