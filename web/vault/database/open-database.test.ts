@@ -45,8 +45,7 @@ describe('openVaultDatabase', () => {
   it('closes a connection that arrives after the open was reported blocked', async () => {
     const { factory, db } = scriptedFactory(['blocked', 'success']);
     await expect(openVaultDatabase(factory)).rejects.toThrow('Close other app windows');
-    await new Promise((done) => setTimeout(done));
-    expect(db.close).toHaveBeenCalled();
+    await vi.waitFor(() => expect(db.close).toHaveBeenCalledOnce());
   });
 
   it('refuses when the platform throws at open', async () => {
