@@ -26,16 +26,22 @@ bool allow_navigation(std::string_view url, std::string_view asset_scheme) {
   if (scheme == "http" || scheme == "https") {
     return host == scheme_host || host == std::string(kAssetAlias) + ".localhost";
   }
-  if (scheme == "blob") {
-    // Only blobs the document itself created: their URL embeds the creating origin.
-    const std::string origins[] = {
-        "blob:" + std::string(asset_scheme) + "://localhost/",
-        "blob:http://" + scheme_host + "/",
-        "blob:https://" + scheme_host + "/",
-    };
-    for (const auto& origin : origins) {
-      if (starts_with(url, origin)) return true;
-    }
+  if (scheme == "blob") return is_app_blob_url(url, asset_scheme);
+  return false;
+}
+
+bool is_app_blob_url(std::string_view url, std::string_view asset_scheme) {
+  const auto parts = parse_url(url);
+  if (!parts || parts->scheme != "blob") return false;
+  // Only blobs the document itself created: their URL embeds the creating origin.
+  const std::string scheme_host = std::string(asset_scheme) + ".localhost";
+  const std::string origins[] = {
+      "blob:" + std::string(asset_scheme) + "://localhost/",
+      "blob:http://" + scheme_host + "/",
+      "blob:https://" + scheme_host + "/",
+  };
+  for (const auto& origin : origins) {
+    if (starts_with(url, origin)) return true;
   }
   return false;
 }

@@ -13,4 +13,7 @@ namespace sorn {
 // Everything else, including URLs that do not parse, is refused.
 bool allow_navigation(std::string_view url, std::string_view asset_scheme = kAssetScheme);
 
+// Rule 3 alone: a `blob:` URL that one of the application origins created.
+bool is_app_blob_url(std::string_view url, std::string_view asset_scheme = kAssetScheme);
+
 }  // namespace sorn

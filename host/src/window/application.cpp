@@ -8,10 +8,13 @@
 #include "lib/asset_request.hpp"
 #include "lib/bridge_message.hpp"
 #include "lib/chrome_script.hpp"
+#include "lib/download_files.hpp"
 #include "lib/navigation_policy.hpp"
 #include "lib/origin.hpp"
 #include "lib/script_call.hpp"
+#include "lib/spelling.hpp"
 #include "window/frame_command_handler.hpp"
+#include "window/saved_download.hpp"
 
 namespace sorn {
 namespace {
@@ -34,6 +37,7 @@ platform::ShellOptions shell_options_for(const AppConfig& config,
       .bridge_channel = std::string(kBridgeChannel),
       .document_start_scripts = {bridge_script(config.asset_scheme),
                                  chrome_script(config.product_name, config.asset_scheme)},
+      .spelling_languages = user_spelling_languages(),
       .fake_capture_devices = false,
       .on_fatal_start_error = nullptr,
   };
@@ -52,9 +56,19 @@ platform::WindowSetup main_window_setup(const AppConfig& config) {
   };
 }
 
-Application::Application(const AppConfig& config, const AssetTable& assets, platform::Shell& shell)
-    : config_(config), assets_(assets), shell_(shell) {
+Application::Application(const AppConfig& config, const AssetTable& assets, platform::Shell& shell,
+                         DownloadFolder download_folder)
+    : config_(config),
+      assets_(assets),
+      shell_(shell),
+      download_folder_(download_folder ? std::move(download_folder)
+                                       : DownloadFolder(downloads::user_download_folder)) {
   add_command(std::string(kFrameCommand), run_frame_command);
+  add_command(
+      std::string(wire::kDownloadCommand),
+      [this](platform::Window& window, std::string_view args, platform::CommandReply& reply) {
+        run_download_command(window, args, reply, download_folder_);
+      });
 }
 
 void Application::add_command(std::string name, CommandHandler handler) {
@@ -106,6 +120,12 @@ void Application::handle_message(platform::Window& window, std::string_view mess
 
 void Application::close_requested(platform::Window& window) {
   window.evaluate_script(close_request_script());
+}
+
+std::unique_ptr<platform::DownloadSink> Application::download_started(std::string_view url) {
+  // The same rules as the download command: only what the document made, never overwriting.
+  if (!is_app_blob_url(url, config_.asset_scheme)) return nullptr;
+  return std::make_unique<SavedDownload>(download_folder_(), std::string(), nullptr);
 }
 
 }  // namespace sorn

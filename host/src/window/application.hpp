@@ -8,6 +8,7 @@
 
 #include "lib/app_config.hpp"
 #include "lib/asset_table.hpp"
+#include "window/download_command.hpp"
 #include "window/platform.hpp"
 
 namespace sorn {
@@ -27,12 +28,14 @@ platform::ShellOptions shell_options_for(const AppConfig& config,
 platform::WindowSetup main_window_setup(const AppConfig& config);
 
 // The desktop host's behaviour, independent of the toolkit: which commands exist, what may be
-// navigated to and served, what a close request does.
+// navigated to, served and downloaded, what a close request does.
 class Application final : public platform::ShellDelegate {
  public:
-  Application(const AppConfig& config, const AssetTable& assets, platform::Shell& shell);
+  // Downloads go to `download_folder`, the user's download folder unless a test says otherwise.
+  Application(const AppConfig& config, const AssetTable& assets, platform::Shell& shell,
+              DownloadFolder download_folder = {});
 
-  // Commands the documents may invoke; the frame command is always there.
+  // Commands the documents may invoke; the frame and download commands are always there.
   void add_command(std::string name, CommandHandler handler);
 
   Result<void> activate() override;
@@ -43,11 +46,13 @@ class Application final : public platform::ShellDelegate {
   void handle_message(platform::Window& window, std::string_view message_json,
                       platform::CommandReply& reply) override;
   void close_requested(platform::Window& window) override;
+  std::unique_ptr<platform::DownloadSink> download_started(std::string_view url) override;
 
  private:
   const AppConfig& config_;
   const AssetTable& assets_;
   platform::Shell& shell_;
+  DownloadFolder download_folder_;
   std::map<std::string, CommandHandler, std::less<>> commands_;
 };
 

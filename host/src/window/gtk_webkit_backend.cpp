@@ -47,7 +47,8 @@ class GtkShell;
 class WebkitReply final : public CommandReply {
  public:
   WebkitReply(WebKitScriptMessageReply* reply, JSCContext* context)
-      : reply_(webkit_script_message_reply_ref(reply)), context_(context) {}
+      : reply_(webkit_script_message_reply_ref(reply)),
+        context_(JSC_CONTEXT(g_object_ref(context))) {}
   WebkitReply(const WebkitReply&) = delete;
   WebkitReply& operator=(const WebkitReply&) = delete;
   ~WebkitReply() override {
@@ -58,8 +59,8 @@ class WebkitReply final : public CommandReply {
   void resolve(std::string_view json) override {
     if (std::exchange(answered_, true)) return;
     const std::string text(json);
-    Owned<JSCValue> value(jsc_value_new_from_json(context_, text.c_str()));
-    if (!value) value.reset(jsc_value_new_null(context_));
+    Owned<JSCValue> value(jsc_value_new_from_json(context_.get(), text.c_str()));
+    if (!value) value.reset(jsc_value_new_null(context_.get()));
     webkit_script_message_reply_return_value(reply_, value.get());
   }
 
@@ -69,10 +70,72 @@ class WebkitReply final : public CommandReply {
     webkit_script_message_reply_return_error_message(reply_, text.c_str());
   }
 
+  std::unique_ptr<CommandReply> defer() override {
+    auto later = std::make_unique<WebkitReply>(reply_, context_.get());
+    answered_ = true;
+    return later;
+  }
+
  private:
   WebKitScriptMessageReply* reply_;
-  JSCContext* context_;
+  Owned<JSCContext> context_;  // the answer's values are made in it, maybe after the call
   bool answered_ = false;
+};
+
+// Carries one WebKit download through to its sink; lives as long as the download object.
+class DownloadJob {
+ public:
+  // The job rides on the download, which it keeps alive until the download has finished.
+  static void attach(WebKitDownload* download, std::unique_ptr<DownloadSink> sink) {
+    g_object_ref(download);
+    auto* job = new DownloadJob(std::move(sink));
+    g_object_set_data_full(G_OBJECT(download), kKey, job,
+                           [](gpointer data) { delete static_cast<DownloadJob*>(data); });
+    g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), job);
+    g_signal_connect(download, "failed", G_CALLBACK(on_failed), job);
+    g_signal_connect(download, "finished", G_CALLBACK(on_finished), job);
+  }
+  static bool attached(WebKitDownload* download) {
+    return g_object_get_data(G_OBJECT(download), kKey) != nullptr;
+  }
+
+ private:
+  static constexpr const char* kKey = "sorn-download-job";
+
+  explicit DownloadJob(std::unique_ptr<DownloadSink> sink) : sink_(std::move(sink)) {}
+
+  static gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer self) {
+    auto& job = *static_cast<DownloadJob*>(self);
+    Result<std::string> path = job.sink_->destination(suggested != nullptr ? suggested : "");
+    if (!path) {
+      job.failure_ = path.error();
+      webkit_download_cancel(download);
+      return TRUE;
+    }
+    const OwnedText uri(g_filename_to_uri(path->c_str(), nullptr, nullptr));
+    // The sink made the file to reserve its name; WebKit writes over it.
+    webkit_download_set_allow_overwrite(download, TRUE);
+    webkit_download_set_destination(download, uri.get());
+    return TRUE;
+  }
+
+  static void on_failed(WebKitDownload*, GError* error, gpointer self) {
+    auto& job = *static_cast<DownloadJob*>(self);
+    if (!job.failure_) job.failure_ = Error{error != nullptr ? error->message : "download failed"};
+  }
+
+  static void on_finished(WebKitDownload* download, gpointer self) {
+    auto& job = *static_cast<DownloadJob*>(self);
+    if (job.failure_) {
+      job.sink_->finished(*job.failure_);
+    } else {
+      job.sink_->finished({});
+    }
+    g_object_unref(download);  // the signal holds its own reference while it runs
+  }
+
+  std::unique_ptr<DownloadSink> sink_;
+  std::optional<Error> failure_;
 };
 
 class GtkWebkitWindow final : public Window {
@@ -94,6 +157,8 @@ class GtkWebkitWindow final : public Window {
   Result<void> begin_resize(ResizeEdge edge) override;
   void destroy() override;
   void evaluate_script(std::string_view script) override;
+  std::vector<std::string> spelling_languages() const override;
+  void download(std::string_view url, std::unique_ptr<DownloadSink> sink) override;
 
  private:
   struct HeldButton {
@@ -160,6 +225,7 @@ class GtkShell final : public Shell {
   Result<void> prepare_web_context();
   static void on_activate(GApplication*, gpointer self);
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
+  static void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer self);
   static gboolean reap_windows(gpointer self);
   static gboolean end_failed_start(gpointer self);
   static GLogWriterOutput write_log(GLogLevelFlags level, const GLogField* fields, gsize count,
@@ -383,6 +449,29 @@ void GtkWebkitWindow::evaluate_script(std::string_view script) {
   if (view_ == nullptr) return;
   webkit_web_view_evaluate_javascript(view_, script.data(), static_cast<gssize>(script.size()),
                                       nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+std::vector<std::string> GtkWebkitWindow::spelling_languages() const {
+  std::vector<std::string> languages;
+  WebKitWebContext* context = shell_.context();
+  if (context == nullptr || !webkit_web_context_get_spell_checking_enabled(context)) {
+    return languages;
+  }
+  // Only the languages the spell checker could load a dictionary for.
+  const gchar* const* loaded = webkit_web_context_get_spell_checking_languages(context);
+  for (; loaded != nullptr && *loaded != nullptr; ++loaded) languages.emplace_back(*loaded);
+  return languages;
+}
+
+void GtkWebkitWindow::download(std::string_view url, std::unique_ptr<DownloadSink> sink) {
+  if (view_ == nullptr) {
+    sink->finished(Error{"the window is gone"});
+    return;
+  }
+  const std::string text(url);
+  // Started from the view, so that the blob is looked up where the document made it.
+  Owned<WebKitDownload> download(webkit_web_view_download_uri(view_, text.c_str()));
+  DownloadJob::attach(download.get(), std::move(sink));
 }
 
 gboolean GtkWebkitWindow::on_message(WebKitUserContentManager*, JSCValue* value,
@@ -617,6 +706,16 @@ Result<void> GtkShell::prepare_web_context() {
   // A secure context (Web Crypto, media capture) that can load its own module scripts.
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+  g_signal_connect(context_.get(), "download-started", G_CALLBACK(on_download_started), this);
+  if (!options_.spelling_languages.empty()) {
+    std::vector<const gchar*> languages;
+    for (const std::string& language : options_.spelling_languages) {
+      languages.push_back(language.c_str());
+    }
+    languages.push_back(nullptr);
+    webkit_web_context_set_spell_checking_languages(context_.get(), languages.data());
+    webkit_web_context_set_spell_checking_enabled(context_.get(), TRUE);
+  }
 
   settings_.reset(webkit_settings_new());
   webkit_settings_set_enable_media_stream(settings_.get(), TRUE);
@@ -662,6 +761,19 @@ void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer self)
   }
   webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes them
   webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+void GtkShell::on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer self) {
+  if (DownloadJob::attached(download)) return;  // one the application asked for
+  auto& shell = *static_cast<GtkShell*>(self);
+  const gchar* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));
+  std::unique_ptr<DownloadSink> sink =
+      uri != nullptr ? shell.delegate_->download_started(uri) : nullptr;
+  if (!sink) {
+    webkit_download_cancel(download);
+    return;
+  }
+  DownloadJob::attach(download, std::move(sink));
 }
 
 Result<void> GtkShell::open_window(const WindowSetup& setup) {

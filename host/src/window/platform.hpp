@@ -28,6 +28,18 @@ struct WindowSetup {
   int icon_size = 0;
 };
 
+// One download the webview carries out: where it writes, and what became of it. The webview calls
+// destination() once it knows the suggested name, then finished() exactly once (also when it
+// never got as far as a destination).
+class DownloadSink {
+ public:
+  virtual ~DownloadSink() = default;
+  // The file to write into: it exists and is overwritten. An error cancels the download.
+  virtual Result<std::string> destination(std::string_view suggested_name) = 0;
+  // The file is complete (ok) or the download failed or was cancelled (the error).
+  virtual void finished(Result<void> outcome) = 0;
+};
+
 // One top-level window with its webview.
 class Window {
  public:
@@ -49,6 +61,12 @@ class Window {
 
   // Runs `script` in the document's main world; failures are ignored.
   virtual void evaluate_script(std::string_view script) = 0;
+
+  // The languages the webview's text fields are spell-checked in; none when it is off.
+  virtual std::vector<std::string> spelling_languages() const = 0;
+
+  // Downloads `url` as the document showing in this window would, into what `sink` chooses.
+  virtual void download(std::string_view url, std::unique_ptr<DownloadSink> sink) = 0;
 };
 
 // The answer to one call from a document. Exactly one of the two is used; a call left without
@@ -58,6 +76,9 @@ class CommandReply {
   virtual ~CommandReply() = default;
   virtual void resolve(std::string_view json) = 0;
   virtual void reject(std::string_view message) = 0;
+  // For an answer that comes later: the returned reply takes over the duty to answer, and this
+  // one must not be used any more.
+  virtual std::unique_ptr<CommandReply> defer() = 0;
 };
 
 enum class Permission { Microphone, DeviceList, Other };
@@ -84,6 +105,10 @@ class ShellDelegate {
 
   // The system asked `window` to close (window menu, taskbar, Alt+F4). The window stays open.
   virtual void close_requested(Window& window) = 0;
+
+  // A document started a download of `url` by itself (a link with a download name, say): the
+  // sink that saves it, or null to refuse it.
+  virtual std::unique_ptr<DownloadSink> download_started(std::string_view url) = 0;
 };
 
 struct ShellOptions {
@@ -93,6 +118,8 @@ struct ShellOptions {
   std::string bridge_channel;
   // Run at the start of every document in every frame, in this order.
   std::vector<std::string> document_start_scripts;
+  // The languages text fields are spell-checked in; none turns spell checking off.
+  std::vector<std::string> spelling_languages;
   // Test builds only: stand-in microphones and cameras, so that media capture can be tried on
   // machines without any.
   bool fake_capture_devices = false;

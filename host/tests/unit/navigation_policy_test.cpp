@@ -22,6 +22,12 @@ TEST_P(NavigationPolicy, AllowsOnlyTheApplicationOrigin) {
   EXPECT_EQ(allow_navigation(GetParam().url), GetParam().allowed);
 }
 
+// Downloads take rule 3 alone: of everything navigation allows, only the document's own blobs.
+TEST_P(NavigationPolicy, DownloadsOnlyTheDocumentsOwnBlobs) {
+  const bool blob = GetParam().url.starts_with("blob:");
+  EXPECT_EQ(is_app_blob_url(GetParam().url), blob && GetParam().allowed);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Urls, NavigationPolicy,
     testing::Values(

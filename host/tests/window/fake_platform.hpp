@@ -2,6 +2,7 @@
 
 // A platform that only records what the application asks of it.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace sorn::testing {
 
 // Everything that happened, in order, as short texts: "minimize", "resize north-east",
-// "resolve {...}", "reject ...", "script ...", "open main".
+// "resolve {...}", "reject ...", "script ...", "open main", "download <url>".
 using Log = std::vector<std::string>;
 
 class FakeWindow final : public platform::Window {
@@ -33,6 +34,13 @@ class FakeWindow final : public platform::Window {
   void evaluate_script(std::string_view script) override {
     log_.push_back("script " + std::string(script));
   }
+  std::vector<std::string> spelling_languages() const override { return {}; }
+  // Kept for the test to play the webview's part.
+  void download(std::string_view url, std::unique_ptr<platform::DownloadSink> sink) override {
+    log_.push_back("download " + std::string(url));
+    downloads.push_back(std::move(sink));
+  }
+  std::vector<std::unique_ptr<platform::DownloadSink>> downloads;
 
  private:
   Result<void> act(std::string what) {
@@ -52,6 +60,10 @@ class FakeReply final : public platform::CommandReply {
   void resolve(std::string_view json) override { log_.push_back("resolve " + std::string(json)); }
   void reject(std::string_view message) override {
     log_.push_back("reject " + std::string(message));
+  }
+  std::unique_ptr<platform::CommandReply> defer() override {
+    log_.push_back("defer");
+    return std::make_unique<FakeReply>(log_);
   }
 
  private:

@@ -1,7 +1,7 @@
 // A test build of the host (never shipped): the same application with a reporter. Documents
 // call the `probe_report` command (through observer.js) and every report goes to standard output
-// as one JSON line with the URL the calling webview showed; `vandu_window` calls are reported
-// before they run.
+// as one JSON line with the URL the calling webview showed; frame command calls are reported
+// before they run, and `probe_spelling` answers the languages the webview checks spelling in.
 //
 //   sorn-voice-probe [--document app|probe] [--config JSON]
 //
@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "lib/asset_table.hpp"
+#include "lib/bridge_contract.hpp"
 #include "window/frame_command_handler.hpp"
 #include "window/host_main.hpp"
 
@@ -87,10 +88,17 @@ int main(int argc, char** argv) {
   };
   const sorn::CommandHandler frame = [](sorn::platform::Window& window, std::string_view args,
                                         sorn::platform::CommandReply& reply) {
-    reporter.report("vandu_window", json::parse(args, nullptr, false), window);
+    reporter.report(std::string(sorn::wire::kFrameCommand), json::parse(args, nullptr, false),
+                    window);
     sorn::run_frame_command(window, args, reply);
   };
-  extras.commands = {{"probe_report", report}, {"vandu_window", frame}};
+  const sorn::CommandHandler spelling = [](sorn::platform::Window& window, std::string_view,
+                                           sorn::platform::CommandReply& reply) {
+    reply.resolve(json(window.spelling_languages()).dump());
+  };
+  extras.commands = {{"probe_report", report},
+                     {std::string(sorn::wire::kFrameCommand), frame},
+                     {"probe_spelling", spelling}};
   extras.document_start_scripts.push_back("(" + std::string(sorn::resources::probe_observer_js()) +
                                           ")(" + config + ");");
   return sorn::run_host(std::move(extras));
