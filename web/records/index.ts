@@ -152,6 +152,8 @@ export * from './ops-slot';
 // fields into records (todos) refuse with it without loading the engine.
 export { OpError, forbidden, invalid, isOpError, notFound } from './ops/op-error';
 export type { OpErrorCode } from './ops/op-error';
+// The shapes of operation calls and their outcomes, as types only: naming them loads nothing of the engine.
+export type { ActivityEntry, ExecOutcome, OpCall, OpEnv, TransactionResult } from './ops/types';
 
 // Write pipeline (the pipeline itself is a chunk loaded on the first write; these are its always-loaded parts)
 export { dispatch, dispatchMany, undo, redo, setPipelineLoader } from './pipeline/facade';

@@ -82,6 +82,9 @@ export type {
 // Preferences and the colour theme
 export * from './prefs/index';
 
+// Sections at the foot of object pages
+export * from './sections/index';
+
 // Keyboard
 export * from './keys/index';
 

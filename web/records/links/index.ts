@@ -1,6 +1,7 @@
 // Links between records: mentions written in text (`[[Page]]`, `@handle`, `#tag`, invoice numbers), the lookup
-// that resolves them, the link graph, backlinks, renames of handles and tags, heading anchors, and the Backlinks
-// and Activity sections at the foot of object pages. Lookup tables and the graph are built once per state.
+// that resolves them, the link graph, backlinks, renames of handles and tags, heading anchors, and the rows of the
+// Backlinks and Activity sections at the foot of object pages (the runtime renders them). Lookup tables and the
+// graph are built once per state.
 
 export { scanLinks, tokenAt as linkTokenAt } from './scan-links';
 export type { LinkKind, LinkToken } from './scan-links';
@@ -33,9 +34,14 @@ export {
   whoOf,
 } from './activity';
 export type { ActivityBadge, ActivityLine } from './activity';
-export type { ActivityLoader } from './activity-section.svelte';
-export { emptyText as backlinksEmptyText, mentionToken } from './backlinks-view';
+export {
+  backlinkRows,
+  emptyText as backlinksEmptyText,
+  filterOptions,
+  linkedRows,
+  mentionToken,
+  VISIBLE_ENTRIES as VISIBLE_BACKLINKS,
+} from './backlinks-view';
+export type { BacklinkFilter } from './backlinks-view';
 export { LINK_SECTIONS, LINK_SECTION_TYPES } from './sections';
 export type { LinkSection } from './sections';
-export { default as BacklinksSection } from './BacklinksSection.svelte';
-export { default as ActivitySection } from './ActivitySection.svelte';

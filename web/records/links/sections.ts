@@ -1,5 +1,5 @@
 // The two sections every object page shows at its foot. The shell registers them with its section registry for
-// these page types; the components are BacklinksSection and ActivitySection.
+// these page types; the components are the runtime's BacklinksSection and ActivitySection.
 
 export const LINK_SECTION_TYPES = ['note', 'project', 'place', 'person', 'org'] as const;
 

@@ -1,11 +1,14 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/svelte';
 import { afterEach, describe, expect, it } from 'vitest';
-import type { StoredRecord, WorkspaceState } from '../model/record';
-import type { ActivityEntry } from '../ops/types';
-import { buildState } from '../state/state';
-import { folder, note, org, person, project, todo } from '../testing/fixtures';
-import { baselineRecords } from '../types/baseline';
+import {
+  baselineRecords,
+  buildState,
+  type ActivityEntry,
+  type StoredRecord,
+  type WorkspaceState,
+} from '../../records/index';
+import { folder, note, org, person, project, todo } from '../../records/testing/fixtures';
 import ActivitySection from './ActivitySection.svelte';
 import BacklinksSection from './BacklinksSection.svelte';
 

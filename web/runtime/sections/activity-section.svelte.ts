@@ -1,6 +1,9 @@
-import type { ActivityEntry } from '../ops/types';
-import type { ActivityLine } from './activity';
-import { collapseActivity, mergeActivity } from './activity';
+import {
+  collapseActivity,
+  mergeActivity,
+  type ActivityEntry,
+  type ActivityLine,
+} from '../../records/index';
 
 /** Reads the newest activity of one subject (the vault returns the newest ten, newest first). */
 export type ActivityLoader = (subject: string) => Promise<readonly ActivityEntry[]>;
