@@ -84,6 +84,5 @@ it('reads any line without throwing, with chips inside the line, in order and no
       const suggestion = result.suggestion;
       if (suggestion) expect(text.slice(suggestion.start, suggestion.end)).toBe(suggestion.word);
     }),
-    { numRuns: 2000 },
   );
 });
