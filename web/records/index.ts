@@ -167,7 +167,6 @@ export {
   objectToReload,
   onFlush,
   reserveAction,
-  stackVersion,
   undoStack,
   writeLifecycle,
 } from './pipeline/wiring';

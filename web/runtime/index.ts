@@ -7,6 +7,9 @@ export type { HostBridge } from './host-bridge';
 export { CLOSE_REQUEST_EVENT, DOWNLOAD_COMMAND, FRAME_ACTIONS } from './bridge-contract';
 export type { FrameAction } from './bridge-contract';
 
+export { CLOCK_REFRESH_MS, CLOCK_START, SharedClock, sharedClock } from './shared-clock.svelte';
+export type { IntervalTimers } from './shared-clock.svelte';
+
 export { loadChunk } from './chunks';
 export type { ChunkFailureFlag } from './chunks';
 

@@ -14,8 +14,6 @@ export {
   today,
 } from './zone-clock';
 export type { Clock } from './zone-clock';
-export { SharedClock, sharedClock, CLOCK_REFRESH_MS, CLOCK_START } from './shared-clock.svelte';
-export type { IntervalTimers } from './shared-clock.svelte';
 export {
   ymd,
   instantOf,

@@ -7,7 +7,6 @@ import type { PipelineDeps } from './core';
 import { FlushRegistry, type Flusher } from './flush-registry';
 import type { PipelinePorts } from './ports';
 import { ReloadGuard, type ReloadObjection, type ReloadPorts } from './reload-guard';
-import { StackSignal } from './stack-signal.svelte';
 import { UndoStack } from './undo-stack';
 import { WriteLifecycle } from './write-lifecycle';
 
@@ -15,7 +14,6 @@ import { WriteLifecycle } from './write-lifecycle';
 // the pipeline itself is a chunk that reads its services from here when it runs.
 
 export const undoStack = new UndoStack();
-export const stackVersion = new StackSignal(undoStack);
 export const writeLifecycle = new WriteLifecycle();
 const flushRegistry = new FlushRegistry();
 const tickets = new ActionTickets({ backend: currentBackend });

@@ -1,5 +1,5 @@
 import type { Component } from 'svelte';
-import { stackVersion, undo, type ToastPort } from '../../records/index';
+import { undo, undoStack, type ToastPort } from '../../records/index';
 import { connectOverlays, type OverlayServices } from '../shell/overlay-port.svelte';
 import { confirms } from './confirm/confirm.svelte';
 import { overlayEnvironment } from './environment';
@@ -9,10 +9,14 @@ import OverlayHosts from './OverlayHosts.svelte';
 import { pickers } from './pickers/pickers.svelte';
 import SheetSlot from './sheets/SheetSlot.svelte';
 import { sheets } from './sheets/sheets.svelte';
+import { StackSignal } from './toasts/stack-signal.svelte';
 import { toasts } from './toasts/toasts.svelte';
 
 // How the workspace connects the overlays: as its overlay services (hosts, Escape, toasts, what is open), and as
 // the write pipeline's toast port with undo.
+
+// The undo stack as reactive state for the toasts' Undo buttons. The stack has one change listener: this one.
+const stackVersion = new StackSignal(undoStack);
 
 /** Any overlay that keeps the workspace's keys away: a menu, a picker, the confirm dialog. */
 export const overlayOpen = (): boolean =>

@@ -8,7 +8,6 @@ import {
   messageOf,
   redo,
   setBackend,
-  sharedClock,
   typeOfId,
   undo,
   type PipelineBackend,
@@ -21,6 +20,7 @@ import {
   setPref,
   type WorkspacePrefs,
 } from '../prefs/index';
+import { sharedClock } from '../shared-clock.svelte';
 import {
   bindKey,
   documentIsApple,

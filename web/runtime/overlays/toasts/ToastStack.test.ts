@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen, within } from '@testing-library/sve
 import { flushSync } from 'svelte';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { UndoStack } from '../../../records/index';
-import { StackSignal } from '../../../records/pipeline/stack-signal.svelte';
+import { StackSignal } from './stack-signal.svelte';
 import { ManualTimers } from '../testing/fake-timers';
 import ToastStack from './ToastStack.svelte';
 import { ToastStore } from './toasts.svelte';

@@ -1,4 +1,4 @@
-import { systemClock, type Clock } from './zone-clock';
+import { systemClock, type Clock } from '../records/index';
 
 /** How often the interface's `now` and `today` move on. */
 export const CLOCK_REFRESH_MS = 15000;

@@ -3,7 +3,7 @@
 import { flushSync } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CLOCK_REFRESH_MS, CLOCK_START, SharedClock } from './shared-clock.svelte';
-import { systemClock } from './zone-clock';
+import { systemClock } from '../records/index';
 
 describe('SharedClock', () => {
   beforeEach(() => {

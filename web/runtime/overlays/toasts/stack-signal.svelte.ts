@@ -1,4 +1,4 @@
-import type { UndoStack } from './undo-stack';
+import type { UndoStack } from '../../../records/index';
 
 // The undo stack as reactive state, so a toast's undo button turns off as soon as a later change is pushed.
 
