@@ -86,7 +86,13 @@ export { inboundLinks } from './selectors/inbound-links';
 export type { InboundLink } from './selectors/inbound-links';
 
 // Types, relations, baseline, colours
-export type { FieldDescriptor, FieldKind, TypeDescriptor, TypeKind } from './types/descriptor';
+export type {
+  FieldDescriptor,
+  FieldKind,
+  RecordNames,
+  TypeDescriptor,
+  TypeKind,
+} from './types/descriptor';
 export { descriptorOf, fieldDescriptor } from './types/lookup';
 export { TYPE_DESCRIPTORS } from './types/descriptors';
 export { RELATIONS } from './types/relations';

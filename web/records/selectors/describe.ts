@@ -1,4 +1,5 @@
 import type { StoredRecord, WorkspaceState } from '../model/record';
+import type { RecordNames } from '../types/descriptor';
 import { descriptorOf } from '../types/lookup';
 
 // How a record presents itself: names, titles, routes and whether it may go.
@@ -37,5 +38,11 @@ export function routeOf(record: StoredRecord | undefined | null, state: Workspac
 
 /** Why the record cannot be deleted, or null. */
 export function deletableReason(record: StoredRecord, state: WorkspaceState): string | null {
-  return descriptorOf(record.type)?.deletable?.(record, state) ?? null;
+  const deletable = descriptorOf(record.type)?.deletable;
+  if (!deletable) return null;
+  const names: RecordNames = {
+    title: (other) => displayTitle(other, state),
+    typeLabel: (type) => descriptorOf(type)?.label ?? type,
+  };
+  return deletable(record, state, names);
 }

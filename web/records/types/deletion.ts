@@ -1,8 +1,7 @@
 import type { StoredRecord, WorkspaceState } from '../model/record';
-import { displayTitle } from '../selectors/describe';
 import { hasFacet } from '../selectors/facets';
 import { recordById } from '../selectors/records';
-import { descriptorOf } from './lookup';
+import type { RecordNames } from './descriptor';
 import { roleMessage } from './roles';
 
 // Why a record cannot be deleted; null when it can.
@@ -22,15 +21,19 @@ export function eventDeletable(record: StoredRecord): string | null {
   return record.source === 'orbo' ? null : OUTSIDE_EVENT;
 }
 
-export function folderDeletable(record: StoredRecord, state: WorkspaceState): string | null {
+export function folderDeletable(
+  record: StoredRecord,
+  state: WorkspaceState,
+  names: RecordNames,
+): string | null {
   if (record.locked === true) {
     const message = typeof record.role === 'string' ? roleMessage(record.role) : undefined;
     return message ?? 'This folder is locked.';
   }
   const owner = typeof record.bind === 'string' ? recordById(state, record.bind) : undefined;
   if (owner) {
-    const label = (descriptorOf(owner.type)?.label ?? owner.type).toLowerCase();
-    return `Belongs to ${displayTitle(owner, state)}. Delete the ${label} instead.`;
+    const label = names.typeLabel(owner.type).toLowerCase();
+    return `Belongs to ${names.title(owner)}. Delete the ${label} instead.`;
   }
   return null;
 }

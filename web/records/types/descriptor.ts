@@ -1,5 +1,16 @@
 import type { StoredRecord, WorkspaceState } from '../model/record';
 
+/**
+ * How a deletion reason names another record. The caller that holds the descriptor table passes it in, so the
+ * rules need not look descriptors up themselves.
+ */
+export interface RecordNames {
+  /** The record's display title. */
+  title(record: StoredRecord): string;
+  /** The label of a record type ("Project"); the type itself when it has no descriptor. */
+  typeLabel(type: string): string;
+}
+
 export type FieldKind =
   | 'relation'
   | 'date'
@@ -65,8 +76,12 @@ export interface TypeDescriptor {
     state: WorkspaceState,
     today?: string,
   ) => string | undefined;
-  /** Why the record cannot be deleted, or null. */
-  readonly deletable?: (record: StoredRecord, state: WorkspaceState) => string | null;
+  /** Why the record cannot be deleted, or null; `names` tells how other records are called in the reason. */
+  readonly deletable?: (
+    record: StoredRecord,
+    state: WorkspaceState,
+    names: RecordNames,
+  ) => string | null;
   /** Why a field of the record cannot be changed through a property or link edit, or null. */
   readonly locked?: (
     record: StoredRecord,

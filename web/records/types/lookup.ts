@@ -2,14 +2,13 @@ import { typeDef } from '../features/registry';
 import type { FieldDescriptor, TypeDescriptor } from './descriptor';
 import { TYPE_DESCRIPTORS } from './descriptors';
 
-// Built on first use: descriptors, deletion reasons and selectors import each other, so nothing here may run while
-// the modules are still being evaluated.
-let builtin: ReadonlyMap<string, TypeDescriptor> | undefined;
+const BUILTIN: ReadonlyMap<string, TypeDescriptor> = new Map(
+  TYPE_DESCRIPTORS.map((descriptor) => [descriptor.type, descriptor]),
+);
 
 /** The descriptor a feature registered for the type, else the edition's own; undefined for an unknown type. */
 export function descriptorOf(type: string): TypeDescriptor | undefined {
-  builtin ??= new Map(TYPE_DESCRIPTORS.map((descriptor) => [descriptor.type, descriptor]));
-  return typeDef(type) ?? builtin.get(type);
+  return typeDef(type) ?? BUILTIN.get(type);
 }
 
 /** The property descriptor of a type's field. */
