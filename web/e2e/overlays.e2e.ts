@@ -103,7 +103,11 @@ describe('menus', () => {
       const field = page.getByRole('textbox', { name: 'Search actions…' });
       await field.waitFor();
       expect(await seriousViolations(page)).toEqual([]);
+      const archive = page.getByRole('menuitem', { name: 'Move to Archive' });
+      await archive.waitFor();
       await page.keyboard.type('d');
+      // "Move to Archive" has no "d": once it has gone, the list is the one a single character finds.
+      await archive.waitFor({ state: 'detached' });
       expect(await page.getByRole('menuitem', { name: /Deep search/ }).count()).toBe(0);
       await page.keyboard.type('e');
       await page.getByRole('menuitem', { name: /Deep search/ }).waitFor();

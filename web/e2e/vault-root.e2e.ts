@@ -235,7 +235,10 @@ describe('the vault root in Chromium', () => {
       await theme.click();
       await second.page.getByText(SAVE_REFUSED).waitFor();
       await theme.click();
-      await second.page.waitForTimeout(300);
+      // Opening settings first waits for every queued save, this click's included, and then reports
+      // the refusal: once it has, the second try is over.
+      await second.page.getByRole('button', { name: 'Settings', exact: true }).click();
+      await second.page.locator('.orbo-toast').filter({ hasText: SAVE_REFUSED }).waitFor();
       expect(await currentText(second.page)).toBe(saved);
 
       // The first window's dark theme is what a new start reads.

@@ -112,8 +112,8 @@ describe('the workspace shell', () => {
       await page.keyboard.press('Shift+ArrowRight');
       await page.getByText('420 px').waitFor();
       expect(await splitter.getAttribute('aria-valuenow')).toBe('420');
-      // Sizes set from the keyboard are stored once the keys have rested for 300 ms.
-      await page.waitForTimeout(400);
+      // A keyed size waits for the keys to rest before it is stored; opening settings stores it at
+      // once, so the reload right after the keys keeps it.
       await storeAndReload(page);
       expect(await splitter.getAttribute('aria-valuenow')).toBe('420');
     });
