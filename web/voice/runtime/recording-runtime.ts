@@ -235,6 +235,11 @@ export class RecordingRuntime {
     }
   }
 
+  /** The route of the live recording's page, or null while nothing is live. */
+  liveRoute(): string | null {
+    return this.#live?.nav ?? null;
+  }
+
   focusBar(): boolean {
     const bar = this.rec.barEl;
     bar?.focus();
