@@ -1,10 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import {
-  DATE_VALUE_MESSAGE,
-  readDateValue,
-  readTimeValue,
-  TIME_VALUE_MESSAGE,
-} from './typed-values';
+import { readDateValue, readTimeValue } from './typed-values';
 
 const today = '2026-03-05';
 
@@ -27,9 +22,6 @@ describe('date property values', () => {
       message: 'Enter a date like 23. 10. or fri',
     }),
   );
-
-  it('keeps the message in one place', () =>
-    expect(DATE_VALUE_MESSAGE).toBe('Enter a date like 23. 10. or fri'));
 });
 
 describe('time property values', () => {
@@ -42,7 +34,7 @@ describe('time property values', () => {
       ok: false,
       code: 'invalid',
       field: 'start',
-      message: TIME_VALUE_MESSAGE,
+      message: 'Enter a time like 17:00',
     }),
   );
 });
