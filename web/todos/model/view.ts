@@ -1,5 +1,6 @@
 import {
   instantOf,
+  minutesOf,
   itemsWithFacet,
   keyOf,
   memo,
@@ -77,59 +78,55 @@ function statusOf(value: unknown): TodoStatus {
   return TODO_STATUSES.find((status) => status === value) ?? 'todo';
 }
 
+type Writable = { -readonly [K in keyof TodoView]?: TodoView[K] };
+
 /** The first reminder entry's moment and its state. */
-function reminderFields(record: StoredRecord): Partial<TodoView> {
+function addReminder(view: Writable, record: StoredRecord): void {
   const list = record.reminders;
   const first: unknown = Array.isArray(list) ? list[0] : undefined;
-  if (typeof first !== 'object' || first === null) return {};
+  if (typeof first !== 'object' || first === null) return;
   const entry = first as Facet;
-  const reminder: TodoReminder | undefined =
-    typeof entry.at === 'string'
-      ? { at: entry.at }
-      : typeof entry.offset === 'number'
-        ? { offset: entry.offset }
-        : undefined;
-  return {
-    ...(reminder ? { reminder } : {}),
-    ...(typeof entry.fired === 'string' ? { fired: entry.fired } : {}),
-    ...(typeof entry.snoozed === 'string' ? { snoozed: entry.snoozed } : {}),
-    ...(typeof entry.accept === 'boolean' ? { accept: entry.accept } : {}),
-  };
+  if (typeof entry.at === 'string') view.reminder = { at: entry.at };
+  else if (typeof entry.offset === 'number') view.reminder = { offset: entry.offset };
+  if (typeof entry.fired === 'string') view.fired = entry.fired;
+  if (typeof entry.snoozed === 'string') view.snoozed = entry.snoozed;
+  if (typeof entry.accept === 'boolean') view.accept = entry.accept;
 }
 
-function scheduleFields(task: Facet, time: Facet | undefined): Partial<TodoView> {
+/** Whole minutes from one date-time to another; most todos start and end on one day, read without a calendar. */
+function minutesBetween(start: string, end: string): number | undefined {
+  if (start.length >= 16 && end.length >= 16 && start.slice(0, 10) === end.slice(0, 10)) {
+    return minutesOf(end.slice(11, 16)) - minutesOf(start.slice(11, 16));
+  }
+  const from = instantOf(start);
+  const to = instantOf(end);
+  return from === null || to === null ? undefined : Math.round((to - from) / 60_000);
+}
+
+function addSchedule(view: Writable, task: Facet, time: Facet | undefined): void {
   const start = time ? text(time.start) : undefined;
   const clock = time && time.allDay !== true && start && start.length >= 16 ? start : undefined;
   const day = time ? start?.slice(0, 10) : text(task.day);
-  const end = time ? text(time.end) : undefined;
-  let duration: number | undefined;
-  if (typeof task.duration === 'number') {
-    const startAt = clock ? instantOf(clock) : null;
-    const endAt = end ? instantOf(end) : null;
-    duration =
-      startAt !== null && endAt !== null
-        ? Math.round((endAt - startAt) / 60_000)
-        : clock
-          ? undefined
-          : task.duration;
+  if (day) view.day = day;
+  if (clock) view.time = clock.slice(11, 16);
+  if (typeof task.duration !== 'number') return;
+  if (!clock) {
+    view.duration = task.duration;
+    return;
   }
-  return {
-    ...(day ? { day } : {}),
-    ...(clock ? { time: clock.slice(11, 16) } : {}),
-    ...(duration !== undefined ? { duration } : {}),
-  };
+  const end = text(time?.end);
+  const minutes = end ? minutesBetween(clock, end) : undefined;
+  if (minutes !== undefined) view.duration = minutes;
 }
 
-function linkFields(links: Facet | undefined): Partial<TodoView> {
+function addLinks(view: Writable, links: Facet | undefined): void {
   const place = text(links?.place);
   const project = text(links?.project);
   const about = text(links?.about);
   const context = place ?? project;
-  return {
-    ...(context ? { context } : {}),
-    ...(project ? { project } : {}),
-    ...(about ? { about } : {}),
-  };
+  if (context) view.context = context;
+  if (project) view.project = project;
+  if (about) view.about = about;
 }
 
 function peopleOf(links: Facet | undefined): readonly string[] {
@@ -147,27 +144,29 @@ export function todoView(item: StoredRecord): TodoView {
   if (known) return known;
   const task = facet(item, 'task') ?? {};
   const links = facet(item, 'links');
-  const common: Record<string, unknown> = {};
-  for (const key of COMMON_KEYS) if (item[key] !== undefined) common[key] = item[key];
-  const view: TodoView = {
-    ...common,
-    id: item.id,
-    type: 'todo',
-    slug: keyOf(item.id),
-    title: null,
-    text: typeof item.title === 'string' ? item.title : '',
-    done: typeof task.done === 'string' ? task.done : null,
-    status: statusOf(task.status),
-    ...(text(task.rank) ? { rank: text(task.rank) } : {}),
-    ...scheduleFields(task, facet(item, 'time')),
-    ...reminderFields(item),
-    ...(text(task.deadline) ? { deadline: text(task.deadline) } : {}),
-    ...(text(task.repeat) ? { repeat: text(task.repeat) } : {}),
-    ...linkFields(links),
-    people: peopleOf(links),
-  };
-  views.set(item, view);
-  return view;
+  const view: Writable = {};
+  for (const key of COMMON_KEYS)
+    if (item[key] !== undefined) (view as Record<string, unknown>)[key] = item[key];
+  view.id = item.id;
+  view.type = 'todo';
+  view.slug = keyOf(item.id);
+  view.title = null;
+  view.text = typeof item.title === 'string' ? item.title : '';
+  view.done = typeof task.done === 'string' ? task.done : null;
+  view.status = statusOf(task.status);
+  const rank = text(task.rank);
+  if (rank) view.rank = rank;
+  addSchedule(view, task, facet(item, 'time'));
+  addReminder(view, item);
+  const deadline = text(task.deadline);
+  if (deadline) view.deadline = deadline;
+  const repeat = text(task.repeat);
+  if (repeat) view.repeat = repeat;
+  addLinks(view, links);
+  view.people = peopleOf(links);
+  const done = view as TodoView;
+  views.set(item, done);
+  return done;
 }
 
 /** The views of all todos, in the order of the record map. */
