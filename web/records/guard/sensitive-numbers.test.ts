@@ -110,7 +110,7 @@ describe('isPersonalIdentityNumber', () => {
 });
 
 describe('sensitiveNumberProblem', () => {
-  const refused = (field: string) => ({ message: "ID numbers aren't stored in Orbo", field });
+  const refused = (field: string) => ({ message: "ID numbers aren't stored in Sorn Voice", field });
 
   it.each([
     [

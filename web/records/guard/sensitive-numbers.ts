@@ -3,7 +3,7 @@ import type { RecordProblem, StoredRecord } from '../model/record';
 // Identity and tax numbers of people and organisations are not kept in their records. Each rule below recognises
 // one way such a number is written; letters match in any case except for the capital "SI" of a bare VAT ID.
 
-export const SENSITIVE_NUMBER_MESSAGE = "ID numbers aren't stored in Orbo";
+export const SENSITIVE_NUMBER_MESSAGE = "ID numbers aren't stored in Sorn Voice";
 
 const ALONE_BEFORE = '(?<![\\p{L}\\p{N}])';
 const ALONE_AFTER = '(?![\\p{L}\\p{N}])';

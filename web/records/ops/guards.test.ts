@@ -8,7 +8,7 @@ import './testing/test-ops';
 
 // What every run must leave behind, checked once at its end.
 
-const SENSITIVE = "ID numbers aren't stored in Orbo";
+const SENSITIVE = "ID numbers aren't stored in Sorn Voice";
 
 const topic = {
   ...common('topic:garden', 'topic', 'garden', 'Garden'),

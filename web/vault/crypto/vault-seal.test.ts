@@ -54,7 +54,7 @@ describe('sealVault and openVault', () => {
 
   it('refuses a document the validator refuses, before encrypting', async () => {
     await expect(sealVault({ version: 3 }, vault.key, vault.salt, testOptions)).rejects.toThrow(
-      'Invalid Orbo vault',
+      'Invalid Sorn Voice vault',
     );
   });
 
@@ -62,7 +62,9 @@ describe('sealVault and openVault', () => {
     const envelope = await sealVault({ version: 3 }, vault.key, vault.salt, {
       validate: (value) => value,
     });
-    await expect(openVault(envelope, vault.key, testOptions)).rejects.toThrow('Invalid Orbo vault');
+    await expect(openVault(envelope, vault.key, testOptions)).rejects.toThrow(
+      'Invalid Sorn Voice vault',
+    );
   });
 
   describe('the 5 MiB limit counts UTF-8 bytes of compact JSON', () => {

@@ -186,7 +186,7 @@ describe('VaultSession', () => {
     const { storage, session } = await protectedVault();
     const before = storage.current;
     await expect(session.saveVault({ version: 2 } as TestDocument)).rejects.toThrow(
-      'Invalid Orbo vault',
+      'Invalid Sorn Voice vault',
     );
     await expect(
       session.saveVault({ ...freshDocument(), pad: 'x'.repeat(5242880) }),

@@ -86,7 +86,9 @@ describe('version-1 documents', () => {
   });
 
   it('leaves anything that is not version 1 to the version-2 checks', () => {
-    expect(() => validateStoredDocument({ version: 3 })).toThrow(new Error('Invalid Orbo vault'));
-    expect(() => validateStoredDocument(null)).toThrow(new Error('Invalid Orbo vault'));
+    expect(() => validateStoredDocument({ version: 3 })).toThrow(
+      new Error('Invalid Sorn Voice vault'),
+    );
+    expect(() => validateStoredDocument(null)).toThrow(new Error('Invalid Sorn Voice vault'));
   });
 });

@@ -1,6 +1,6 @@
 // The user-facing texts of the vault document's checks.
 
-export const INVALID_VAULT = 'Invalid Orbo vault';
+export const INVALID_VAULT = 'Invalid Sorn Voice vault';
 export const INVALID_BOOKMARKS = 'Invalid recording bookmarks';
 export const INVALID_RECORD = 'Invalid record';
 export const INVALID_BODY = 'Invalid body';

@@ -51,17 +51,29 @@ describe('validateVaultDocument', () => {
   });
 
   const failures: [string, (document: VaultDocument) => void, string][] = [
-    ['a wrong version', (d) => void (d.version = 3 as 2), 'Invalid Orbo vault'],
-    ['records that are not a list', (d) => void (d.recs = {} as never), 'Invalid Orbo vault'],
+    ['a wrong version', (d) => void (d.version = 3 as 2), 'Invalid Sorn Voice vault'],
+    ['records that are not a list', (d) => void (d.recs = {} as never), 'Invalid Sorn Voice vault'],
     [
       'no activity list',
       (d) => void delete (d as Partial<VaultDocument>).activity,
-      'Invalid Orbo vault',
+      'Invalid Sorn Voice vault',
     ],
-    ['bodies that are not a list', (d) => void (d.bodies = null as never), 'Invalid Orbo vault'],
-    ['another schema version', (d) => void (d.meta.schemaVersion = 3 as 4), 'Invalid Orbo vault'],
-    ['no meta', (d) => void delete (d as Partial<VaultDocument>).meta, 'Invalid Orbo vault'],
-    ['preferences that are a list', (d) => void (d.prefs = [] as never), 'Invalid Orbo vault'],
+    [
+      'bodies that are not a list',
+      (d) => void (d.bodies = null as never),
+      'Invalid Sorn Voice vault',
+    ],
+    [
+      'another schema version',
+      (d) => void (d.meta.schemaVersion = 3 as 4),
+      'Invalid Sorn Voice vault',
+    ],
+    ['no meta', (d) => void delete (d as Partial<VaultDocument>).meta, 'Invalid Sorn Voice vault'],
+    [
+      'preferences that are a list',
+      (d) => void (d.prefs = [] as never),
+      'Invalid Sorn Voice vault',
+    ],
     [
       'a bookmark that is no reference',
       (d) => void (d.prefs['voice.bookmarks'] = ['page:x']),
@@ -237,7 +249,7 @@ describe('validateVaultDocument', () => {
     const document = { ...freshVaultDocument(), recs: records };
     expect(() => validateVaultDocument(document)).not.toThrow();
     const oneMore = { ...document, recs: [...records, folder('one-more')] };
-    expect(() => validateVaultDocument(oneMore)).toThrow(new Error('Invalid Orbo vault'));
+    expect(() => validateVaultDocument(oneMore)).toThrow(new Error('Invalid Sorn Voice vault'));
   });
 
   it('freezes documents that passed, and still checks every record that is new', () => {

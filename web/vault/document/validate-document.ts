@@ -42,8 +42,8 @@ function checkRecordShape(record: unknown, seen: Set<string>): StoredRecord {
 }
 
 /**
- * Checks a version-2 vault document, in this order, stopping at the first failure: the frame ("Invalid Orbo
- * vault"), the recording bookmarks ("Invalid recording bookmarks"), every recording's facet (the recording
+ * Checks a version-2 vault document, in this order, stopping at the first failure: the frame ("Invalid Sorn
+ * Voice vault"), the recording bookmarks ("Invalid recording bookmarks"), every recording's facet (the recording
  * checks), every record's common fields and unique id ("Invalid record") and its type's schema ("Invalid
  * record: " and up to three issues), every body ("Invalid body"). A document that passes is frozen, records
  * and all: change a copy.

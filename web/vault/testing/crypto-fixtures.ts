@@ -11,13 +11,13 @@ export interface TestDocument {
 
 /** Accepts what looks like a version-2 or version-1 vault document; the real rules live with the database. */
 export function validateTestDocument(value: unknown): TestDocument {
-  if (typeof value !== 'object' || value === null) throw new Error('Invalid Orbo vault');
+  if (typeof value !== 'object' || value === null) throw new Error('Invalid Sorn Voice vault');
   const version = (value as { version?: unknown }).version;
   if (version === 2 && Array.isArray((value as { recs?: unknown }).recs))
     return value as TestDocument;
   if (version === 1 && Array.isArray((value as { items?: unknown }).items))
     return value as TestDocument;
-  throw new Error('Invalid Orbo vault');
+  throw new Error('Invalid Sorn Voice vault');
 }
 
 export const testOptions = { validate: validateTestDocument };

@@ -171,7 +171,7 @@ describe('the sheet host', () => {
 
   it('shows the reload notice and raises the failure flag when the sheet cannot load', async () => {
     store.open('broken');
-    expect(await screen.findByText(/Orbo couldn't load this part ·/)).toBeTruthy();
+    expect(await screen.findByText(/Sorn Voice couldn't load this part ·/)).toBeTruthy();
     expect(screen.getByRole('button', { name: 'Reload' })).toBeTruthy();
     expect(workspace.chunkFailed).toBe(true);
   });
