@@ -1,10 +1,55 @@
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
-import { ICON_NAMES, ICONS, iconPath } from './icons';
+import { ICON_NAMES, ICONS, iconPath, isIconName } from './icons';
 
-const NAMED =
-  'search plus x check cr cl cd cu more inbox calendar note book receipt coins banknote house user users building box bell flag term cog settings gauge bed file pin expand trash archive link clock git msg timer filter panel arrow cloud upload undo pencil lock bookmark grip droplet repeat alert folder folder-plus folder-move briefcase history copy ext download hash at mail phone sun moon send eye eye-off menu sidebar circle refresh monitor keyboard database info list-todo list board doing waiting circle-dashed chart paperclip hard-drive key-round image file-code square mic play pause user-plus'.split(
-    ' ',
-  );
+const SOURCE_FOLDERS = [
+  'main',
+  'runtime',
+  'records',
+  'vault',
+  'voice',
+  'todos',
+  'calendar',
+  'notes',
+];
+const SOURCE_FILE = /(?<!\.test)\.(ts|svelte)$/;
+// `icon: 'name'` in menus, rails and commands; `icon="name"` and `<Icon … name="name">` in components.
+const NAME_USES = [
+  /\bicon: '([a-z-]+)'/g,
+  /(?<![\w-])icon="([a-z-]+)"/g,
+  /<Icon\b[^>]*?\sname="([a-z-]+)"/g,
+];
+
+function sourceFiles(folder: string): string[] {
+  let names: string[];
+  try {
+    names = readdirSync(folder);
+  } catch {
+    return []; // a feature folder that does not exist yet
+  }
+  return names.flatMap((name) => {
+    const path = join(folder, name);
+    if (statSync(path).isDirectory()) return name === 'testing' ? [] : sourceFiles(path);
+    return SOURCE_FILE.test(name) ? [path] : [];
+  });
+}
+
+/** Every icon name the interface's own code writes out, with the files that write it. */
+function namesInUse(): Map<string, string[]> {
+  const web = fileURLToPath(new URL('../..', import.meta.url));
+  const uses = new Map<string, string[]>();
+  for (const file of SOURCE_FOLDERS.flatMap((folder) => sourceFiles(join(web, folder)))) {
+    const text = readFileSync(file, 'utf8');
+    for (const pattern of NAME_USES) {
+      for (const [, name = ''] of text.matchAll(pattern)) {
+        uses.set(name, [...(uses.get(name) ?? []), relative(web, file)]);
+      }
+    }
+  }
+  return uses;
+}
 
 const ARGS: Readonly<Record<string, number>> = {
   m: 2,
@@ -64,11 +109,19 @@ function endPoints(path: string): [number, number][] {
 }
 
 describe('icon set', () => {
-  it('draws every named icon, and nothing else', () => {
-    expect([...ICON_NAMES].sort()).toEqual([...NAMED].sort());
+  it('draws every icon the interface asks for by name', () => {
+    const uses = namesInUse();
+    // The scan must see the interface's icons at all for the check to mean anything.
+    expect(uses.size).toBeGreaterThan(20);
+    const missing = [...uses].filter(([name]) => !isIconName(name));
+    expect(missing).toEqual([]);
   });
 
-  it.each(NAMED)('%s stays on the 24 × 24 grid', (name) => {
+  it('gives each name a drawing of its own', () => {
+    expect(new Set(ICON_NAMES.map((name) => iconPath(name))).size).toBe(ICON_NAMES.length);
+  });
+
+  it.each(ICON_NAMES)('%s stays on the 24 × 24 grid', (name) => {
     const points = endPoints(iconPath(name));
     expect(points.length).toBeGreaterThan(1);
     for (const [x, y] of points) {
