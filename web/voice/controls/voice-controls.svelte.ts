@@ -1,5 +1,6 @@
-import type { RecordingControl } from '../../runtime/index';
+import { openMenu, type RecordingControl } from '../../runtime/index';
 import type { RecordingRuntime } from '../runtime/index';
+import { RECORD_MENU, recordMenuItems, recordMenuPoint, returningFocus } from './record-menu';
 
 // The voice controls' one way to the recording runtime. The runtime is a module of its own, loaded the first time
 // anything records and once the workspace is ready (to recover what an earlier document left unfinished); until
@@ -62,6 +63,25 @@ export class VoiceControls {
 
   async recordMeeting(): Promise<boolean> {
     return (await this.load()).startMeeting();
+  }
+
+  /** Opens the Record menu; while a recording is live, focuses its bar instead. */
+  openRecordMenu(view: Window): void {
+    if (this.live) {
+      this.#runtime?.focusBar();
+      return;
+    }
+    const restore = returningFocus(view.document);
+    openMenu(
+      recordMenuPoint(view.innerWidth),
+      recordMenuItems({
+        memo: async () => {
+          if (await this.record()) restore();
+        },
+        meeting: () => this.recordMeeting(),
+      }),
+      RECORD_MENU,
+    );
   }
 
   /** Opens the live recording's page (after saving pending edits) and focuses its bar. */
