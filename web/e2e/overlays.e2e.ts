@@ -267,16 +267,13 @@ describe('pickers', () => {
       await page.getByRole('button', { name: 'Tue 20. 10.' }).waitFor();
       await page.getByRole('button', { name: 'Next month' }).click();
       await page.getByRole('button', { name: 'Thu 5. 11.' }).click();
-      await page.waitForFunction(
-        () => document.getElementById('picked')?.textContent === '2026-11-05',
-      );
+      const picked = page.locator('#picked');
+      await expect.poll(() => picked.textContent()).toBe('2026-11-05');
 
       await page.click('#folder');
       await page.keyboard.type('work › cl');
       await page.keyboard.press('Enter');
-      await page.waitForFunction(
-        () => document.getElementById('picked')?.textContent === 'folder:clients',
-      );
+      await expect.poll(() => picked.textContent()).toBe('folder:clients');
     });
   });
 });
