@@ -1,9 +1,11 @@
+import { flushAll } from '../records/index';
 import {
   ThemeState,
   connectOverlayServices,
   FlushPorts,
   keyBindings,
   router,
+  toast,
   workspace,
   WorkspaceLink,
   type WorkspaceWiring,
@@ -17,6 +19,7 @@ import {
   VaultRoot,
   watchLockTriggers,
 } from '../vault/index';
+import { createVoiceControls } from '../voice/index';
 import { closeWindow, type CloseRequests } from './close-request';
 
 // The composition root of the document: the one place that builds the services and hands each what it needs.
@@ -46,6 +49,15 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
   const theme = new ThemeState(doc.documentElement);
   const link = new WorkspaceLink();
   const flushPorts = new FlushPorts();
+  // A running recording is stopped and saved by every workspace flush (lock, close, hidden window); moving to it
+  // saves only the pending edits, which must not stop it.
+  const voice = createVoiceControls({
+    go: (route) => router.go(route),
+    flush: flushAll,
+    closeSettings: () => link.closeSettings(),
+    toastError: (text) => void toast(text, { tone: 'error' }),
+  });
+  flushPorts.connectRecording(voice.control());
   const root = new VaultRoot({
     openDatabase: async () => new VaultDatabase(await openVaultDatabase()),
     now: () => Date.now(),
@@ -79,6 +91,8 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
       }),
       closeRequests.takeOver(() => root.closeRequest()),
       theme.listen(view),
+      // Recovery of recordings an earlier document left unfinished, once each opened vault is ready.
+      voice.watch(() => workspace.ready),
     ];
     keyBindings.setCover(() => root.locking);
     void root.start();
