@@ -2,6 +2,7 @@ import '../records/zod';
 import '../assets/styles/global.css';
 import { flushSync, mount } from 'svelte';
 import { defineWorkspaceFeatures, setOps } from '../records/index';
+import { notesUnit } from '../notes/index';
 import { registry } from '../runtime/index';
 import { baseSections } from './base-sections';
 import { boot } from './boot';
@@ -25,12 +26,13 @@ boot({
       const ops = await import('../records/ops/index');
       await import('../voice/ops/index');
       await import('../todos/ops/index');
+      await import('../notes/ops/index');
       return ops;
     }),
   // The Activity, Backlinks and Todos sections join when their components exist.
   baseSections: baseSections({}),
   // The Todos, Calendar, Notes and Voice units and the reminder contributions join as their features are built.
-  units: {},
+  units: { notes: notesUnit },
   mount: () => {
     document.documentElement.dataset.product = PRODUCT.kind;
     const closeRequests = new CloseRequests();

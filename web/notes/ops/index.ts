@@ -9,4 +9,5 @@ import './link-ops';
 import './delete-op';
 import './daily-meeting';
 
-export { DAILY_NAMED_BY_DATE, MAX_BODY, renameHeading } from './page-edit';
+export { MAX_BODY, renameHeading } from './page-edit';
+export { DAILY_NAMED_BY_DATE } from '../pages/messages';

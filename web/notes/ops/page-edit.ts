@@ -24,11 +24,11 @@ import { pageTitle } from '../folders/queries';
 import { isFolder, pageFolderOf, pageTypeOf } from '../folders/trees';
 import { KEY_PATTERN, keyFieldOf, keyOwner, signOf } from '../pages/handles';
 import { convertProperty, propertyRefusal } from '../pages/prop-values';
+import { DAILY_NAMED_BY_DATE } from '../pages/messages';
 import { checkPageTitle } from '../pages/title-check';
 
 // Renaming, re-keying, archiving and editing pages and notes.
 
-export const DAILY_NAMED_BY_DATE = 'Daily notes are named by their date.';
 export const MAX_BODY = 1048576;
 /** Pages whose text the wiki agent writes; their mentions are regenerated rather than rewritten. */
 const GENERATED_TEXT_TYPES: ReadonlySet<string> = new Set([

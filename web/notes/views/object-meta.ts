@@ -10,7 +10,7 @@ import {
 } from '../../records/index';
 import { pageTitle } from '../folders/queries';
 import { pageFolderOf, pageTypeOf } from '../folders/trees';
-import { DAILY_NAMED_BY_DATE } from '../ops/page-edit';
+import { DAILY_NAMED_BY_DATE } from '../pages/messages';
 
 // The header of an object page: its icon, whether its title may be renamed, and the parts of its meta line.
 
