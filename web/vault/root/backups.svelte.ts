@@ -13,7 +13,8 @@ export interface BackupPorts {
   /** The mounted workspace's flush. */
   flush(): Promise<void>;
   now(): number;
-  download(blob: Blob, name: string): void;
+  /** Settles once the file is saved where that can be known (the desktop host), else at once. */
+  download(blob: Blob, name: string): Promise<void> | void;
   crypto?: CryptoSource;
 }
 
@@ -76,10 +77,15 @@ export class BackupControl {
       askPassphrase: (title) => this.#prompt.ask(title),
       ...(crypto ? { crypto } : {}),
     });
-    this.#ports.download(
-      new Blob([bytes], { type: BACKUP_MEDIA_TYPE }),
-      backupFileName(this.#ports.now()),
-    );
+    // Awaited: a restore replaces the vault only once the backup of it is saved.
+    try {
+      await this.#ports.download(
+        new Blob([bytes], { type: BACKUP_MEDIA_TYPE }),
+        backupFileName(this.#ports.now()),
+      );
+    } catch {
+      throw new Error(BACKUP_FAILED);
+    }
     if (announce) this.#status.announce(BACKUP_STARTED);
   }
 

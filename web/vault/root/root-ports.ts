@@ -28,7 +28,8 @@ export interface VaultRootPorts {
   persistStorage(): Promise<unknown>;
   /** Asks the desktop host to close the window. */
   closeWindow(): Promise<unknown>;
-  download(blob: Blob, name: string): void;
+  /** Offers a file; a promise settles when the file is known to be saved, or rejects when it could not be. */
+  download(blob: Blob, name: string): Promise<void> | void;
   theme: RootTheme;
   crypto?: CryptoSource;
 }

@@ -23,6 +23,8 @@ export interface RootHarness {
     /** The next flushes run this instead. */
     flushWith(run: () => Promise<void>): void;
     closeError(error: Error | null): void;
+    /** The next downloads are recorded, then fail with this error (null: they are saved). */
+    downloadError(error: Error | null): void;
   };
 }
 
@@ -38,6 +40,7 @@ export function rootHarness(
   let flushError: Error | null = null;
   let flushRun: (() => Promise<void>) | null = null;
   let closeError: Error | null = null;
+  let downloadError: Error | null = null;
   const element = { setAttribute: vi.fn() } as unknown as Element;
   const theme = new ThemeState(element, (chosen) => void events.push(`theme:${chosen}`));
   const root = new VaultRoot({
@@ -56,7 +59,10 @@ export function rootHarness(
       events.push('close');
       if (closeError) throw closeError;
     },
-    download: (blob, name) => void downloads.push({ blob, name }),
+    download: async (blob, name) => {
+      downloads.push({ blob, name });
+      if (downloadError) throw downloadError;
+    },
     theme,
     ...(options.crypto ? { crypto: options.crypto } : {}),
   });
@@ -71,6 +77,7 @@ export function rootHarness(
       flushError: (error) => void (flushError = error),
       flushWith: (run) => void (flushRun = run),
       closeError: (error) => void (closeError = error),
+      downloadError: (error) => void (downloadError = error),
     },
   };
 }
