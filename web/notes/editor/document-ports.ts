@@ -1,0 +1,85 @@
+import { dispatch, type OpError } from '../../records/index';
+import { openMenu, toast } from '../../runtime/index';
+import type { CreateOffer } from '../render/references';
+import { SAVE_FAILED, type BodySend } from '../drafts/draft.svelte';
+import { noteDrafts } from '../drafts/document-drafts';
+import type { BodyEditorPorts, RenameRefusal } from './body-editor.svelte';
+
+// How body editors of the document save: quietly through the write pipeline, refusals kept as their text.
+
+export const RENAME_FAILED = 'Could not rename the page';
+
+type Dispatch = typeof dispatch;
+
+/** `body.set` with the base the draft started from; null when the pipeline accepted (applied or queued) it. */
+export function bodySender(run: Dispatch = dispatch): BodySend {
+  return async (id, body, base) => {
+    let refusal: OpError | null = null;
+    const result = await run(
+      'body.set',
+      { id, body, base },
+      {
+        quiet: true,
+        onError: (error) => {
+          refusal = error;
+        },
+      },
+    );
+    if (result) return null;
+    return (refusal as OpError | null)?.message || SAVE_FAILED;
+  };
+}
+
+export function pageRenamer(run: Dispatch = dispatch): BodyEditorPorts['rename'] {
+  return async (id, title): Promise<RenameRefusal | null> => {
+    let refusal: OpError | null = null;
+    const result = await run(
+      'page.rename',
+      { id, title },
+      {
+        quiet: true,
+        onError: (error) => {
+          refusal = error;
+        },
+      },
+    );
+    if (result) return null;
+    const error = refusal as OpError | null;
+    return {
+      message: error?.message || RENAME_FAILED,
+      ...(error?.hint ? { hint: error.hint } : {}),
+    };
+  };
+}
+
+export function documentBodyPorts(): BodyEditorPorts {
+  return {
+    drafts: noteDrafts,
+    send: bodySender(),
+    rename: pageRenamer(),
+    toast: (text) => void toast(text, { tone: 'error' }),
+  };
+}
+
+/** For the workspace flush before a lock or a window close: every held unsaved draft is stored. */
+export async function flushNoteDrafts(): Promise<boolean> {
+  const failure = await noteDrafts.flush(bodySender());
+  if (failure !== null) throw new Error(failure);
+  return true;
+}
+
+/** The create offers of an unresolved reference as a menu; a pick creates the page and opens it. */
+export function offerMenu(
+  run: Dispatch = dispatch,
+): (offers: readonly CreateOffer[], anchor: HTMLElement) => void {
+  return (offers, anchor) =>
+    openMenu(
+      anchor,
+      offers.map((offer, index) => ({
+        id: `create-${index}`,
+        label: offer.label,
+        run: () => run('page.create', { type: offer.type, title: offer.title }, { nav: true }),
+      })),
+      { label: 'Create' },
+    );
+}
