@@ -650,7 +650,12 @@ Result<void> GtkShell::run(ShellDelegate& delegate) {
   }();
   (void)writer_installed;
   running_.store(this);
+  // The window's class names the application, so that the desktop matches its windows to the
+  // installed desktop entry (StartupWMClass) and shows that entry's icon. GTK derives a class
+  // of its own from the program name as it starts, so the class is set after that.
+  g_set_prgname(options_.app_id.c_str());
   if (!gtk_init_check(nullptr, nullptr)) return Error{display_error()};
+  gdk_set_program_class(options_.app_id.c_str());
   if (!g_application_id_is_valid(options_.app_id.c_str())) {
     return Error{"invalid application id " + options_.app_id};
   }
