@@ -1,0 +1,79 @@
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, expect, it } from 'vitest';
+import { newProfile, openBrowser, type BrowserSession, type Profile } from './harness';
+import { serveNoteBodyProbe, type ProbePage } from './probes/note-body-probe-page';
+
+// A note body in Chromium under the app's content policy: markup written in a body shows as text and runs
+// nothing, and typing saves through the draft once per pause.
+
+let probe: ProbePage;
+let profile: Profile;
+let browser: BrowserSession;
+
+beforeAll(async () => {
+  probe = await serveNoteBodyProbe();
+  profile = await newProfile();
+  browser = await openBrowser(profile);
+}, 120_000);
+
+afterAll(async () => {
+  await browser?.close();
+  await profile?.remove();
+  await probe?.close();
+});
+
+async function withProbe(body: (page: Page) => Promise<void>): Promise<void> {
+  const { page, problems } = await browser.newPage();
+  try {
+    await page.goto(`${probe.server.origin}/`);
+    await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
+    await body(page);
+    expect(problems).toEqual([]);
+  } finally {
+    await page.close();
+  }
+}
+
+const savedTexts = async (page: Page): Promise<string[]> =>
+  ((await page.locator('#saves').textContent()) ?? '')
+    .split('\n')
+    .filter(Boolean)
+    .map((line) => JSON.parse(line) as string);
+
+it('shows script tags, event attributes and forbidden links of a body as text', async () => {
+  await withProbe(async (page) => {
+    const view = page.getByRole('textbox', { name: 'Body. Edit' });
+    await expect
+      .poll(() => view.textContent())
+      .toContain('<script>window.__pwned = "script"</script>');
+    const shown = await view.evaluate((element) => ({
+      text: element.textContent ?? '',
+      elements: [...element.querySelectorAll('script, img, iframe, b, [onclick], [onerror]')]
+        .length,
+      hrefs: [...element.querySelectorAll('a')].map((anchor) => anchor.getAttribute('href')),
+    }));
+    expect(shown.elements).toBe(0);
+    expect(shown.hrefs).toEqual([]);
+    expect(shown.text).toContain('<img src=x onerror="window.__pwned = \'img\'">');
+    expect(shown.text).toContain('click me');
+    await page.getByText('click me').click({ position: { x: 2, y: 2 } });
+    await page.keyboard.press('Escape');
+    expect(await page.evaluate(() => (window as { __pwned?: unknown }).__pwned ?? null)).toBeNull();
+  });
+});
+
+it('saves once after a pause, and once more for what is typed after it', async () => {
+  await withProbe(async (page) => {
+    await page.getByRole('textbox', { name: 'Body. Edit' }).click({ position: { x: 4, y: 4 } });
+    const field = page.getByRole('textbox', { name: 'Body', exact: true });
+    await expect
+      .poll(() => field.evaluate((element) => element === document.activeElement))
+      .toBe(true);
+    await field.pressSequentially(' one');
+    await expect.poll(() => savedTexts(page)).toHaveLength(1);
+    expect((await savedTexts(page))[0]?.endsWith(' one')).toBe(true);
+    await field.pressSequentially(' two');
+    await expect.poll(() => savedTexts(page), { timeout: 5000 }).toHaveLength(2);
+    expect((await savedTexts(page))[1]?.endsWith(' one two')).toBe(true);
+  });
+});
