@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "lib/gerror.hpp"
 #include "window/instance_guard.hpp"
 #include "window/platform.hpp"
 
@@ -121,7 +122,7 @@ class DownloadJob {
 
   static void on_failed(WebKitDownload*, GError* error, gpointer self) {
     auto& job = *static_cast<DownloadJob*>(self);
-    if (!job.failure_) job.failure_ = Error{error != nullptr ? error->message : "download failed"};
+    if (!job.failure_) job.failure_ = error_from(error);
   }
 
   static void on_finished(WebKitDownload* download, gpointer self) {
@@ -542,8 +543,7 @@ gboolean GtkWebkitWindow::on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar*
                                          gpointer self) {
   auto& window = *static_cast<GtkWebkitWindow*>(self);
   if (!window.shell_.started()) {
-    window.shell_.fail_start(
-        Error{std::string("the document could not be loaded: ") + error->message});
+    window.shell_.fail_start(error_from(error, "the document could not be loaded"));
   }
   return TRUE;  // no error page: the webview stays where it was
 }
@@ -660,11 +660,9 @@ Result<void> GtkShell::run(ShellDelegate& delegate) {
     return Error{"invalid application id " + options_.app_id};
   }
   app_.reset(gtk_application_new(options_.app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
-  GError* error = nullptr;
-  if (!g_application_register(G_APPLICATION(app_.get()), nullptr, &error)) {
-    std::string message = error->message;
-    g_error_free(error);
-    return Error{"cannot register the application: " + message};
+  GErrorSlot error;
+  if (!g_application_register(G_APPLICATION(app_.get()), nullptr, error.out())) {
+    return error.take("cannot register the application");
   }
   // With a session bus GApplication hands a second start over to the first. Without one every
   // start would count itself the first, and two processes must not share the webview storage.
@@ -742,10 +740,8 @@ void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer self)
   Result<AssetResponse> answer =
       shell.delegate_->serve_asset(webkit_uri_scheme_request_get_uri(request));
   if (!answer) {
-    GError* error =
-        g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, answer.error().message.c_str());
-    webkit_uri_scheme_request_finish_error(request, error);
-    g_error_free(error);
+    const OwnedGError error = to_gerror(answer.error(), G_IO_ERROR, G_IO_ERROR_NOT_FOUND);
+    webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
   // The body moves into the stream that WebKit reads; freed with the stream's bytes.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "lib/gerror.hpp"
 #include "window/instance_guard.hpp"
 
 namespace sorn::platform {
@@ -22,11 +23,6 @@ struct Unref {
 };
 template <class T>
 using Owned = std::unique_ptr<T, Unref<T>>;
-
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-using OwnedError = std::unique_ptr<GError, ErrorFree>;
 
 // Asks the lock holder for a window; true once it has answered that it opened one.
 bool ask_for_window(const std::string& socket_path) {
@@ -120,12 +116,11 @@ Result<void> InstanceGuard::listen(std::function<void()> on_request) {
   listener->service.reset(g_socket_service_new());
   listener->on_request = std::move(on_request);
   Owned<GSocketAddress> address(g_unix_socket_address_new(socket_path_.c_str()));
-  GError* raw_error = nullptr;
+  GErrorSlot error;
   if (!g_socket_listener_add_address(G_SOCKET_LISTENER(listener->service.get()), address.get(),
                                      G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_DEFAULT, nullptr,
-                                     nullptr, &raw_error)) {
-    OwnedError error(raw_error);
-    return Error{"cannot listen on " + socket_path_ + ": " + error->message};
+                                     nullptr, error.out())) {
+    return error.take("cannot listen on " + socket_path_);
   }
   chmod(socket_path_.c_str(), 0600);
   g_signal_connect(listener->service.get(), "incoming", G_CALLBACK(Listener::on_incoming),
