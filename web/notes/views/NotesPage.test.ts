@@ -1,0 +1,88 @@
+// @vitest-environment jsdom
+import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/svelte';
+import { afterEach, describe, expect, it } from 'vitest';
+import { recordById } from '../../records/index';
+import { workspace } from '../../records/ops/testing/test-kit';
+import { pageActions } from '../../runtime/index';
+import { fakePorts } from '../testing/fake-ports.svelte';
+import { note, page } from '../testing/records';
+import NotesPage from './NotesPage.svelte';
+
+afterEach(() => cleanup());
+
+function show(
+  params: Record<string, string>,
+  records = [note('plan', 'Plan', 'folder:notes-ideas')],
+) {
+  const ports = fakePorts(workspace(records, [['note:plan', '# Plan\n\nSoil first.']]));
+  render(NotesPage, { props: { params, query: new URLSearchParams(), ports } });
+  return ports;
+}
+
+describe('notes page', () => {
+  it('offers to start the note of a day that has none, then opens it', async () => {
+    const ports = show({ slug: '2026-03-05' });
+    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Thu 5. 3.');
+    screen.getByText('No daily note for this day yet.');
+    await fireEvent.click(screen.getByRole('button', { name: 'Start the note' }));
+    await waitFor(() => expect(ports.went).toEqual([['#/notes/2026-03-05', true]]));
+    expect(recordById(ports.model.state, 'note:2026-03-05')?.title).toBe('Thu 5 Mar');
+    expect(ports.toasts).toEqual([]);
+  });
+
+  it.each([[{ slug: 'nothing-here' }], [{ folder: 'wiki-topics' }], [{ folder: 'gone' }]])(
+    'shows the not-found view for %o',
+    (params) => {
+      show(params);
+      screen.getByRole('heading', { name: 'Not found' });
+      screen.getByText('This page does not exist, or it moved.');
+      screen.getByRole('button', { name: /Search…/ });
+    },
+  );
+
+  it('opens a note by its slug as an object page with its meta line', () => {
+    show({ slug: 'plan' });
+    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Plan');
+    screen.getByRole('button', { name: 'Folder Ideas. Move to…' });
+    screen.getByText('Note');
+  });
+
+  it('locks the title of a daily note with its reason', () => {
+    show({ slug: '2026-10-20' }, [
+      note('2026-10-20', 'Tue 20 Oct', 'folder:notes-daily', {
+        slug: '2026-10-20',
+        body: { date: '2026-10-20' },
+      }),
+    ]);
+    const title = screen.getByRole('button', { name: 'Tue 20 Oct' });
+    expect(title.getAttribute('title')).toBe('Daily notes are named by their date.');
+    expect(title.getAttribute('aria-disabled')).toBe('true');
+  });
+
+  it('archives and restores a note from its actions', async () => {
+    const ports = show({ slug: 'plan' });
+    pageActions.actions.find((action) => action.id === 'archive')?.run?.();
+    await waitFor(() => expect(recordById(ports.model.state, 'note:plan')?.archived).toBeTruthy());
+    await fireEvent.click(await screen.findByRole('button', { name: 'Restore' }));
+    await waitFor(() => expect(recordById(ports.model.state, 'note:plan')?.archived).toBeNull());
+    expect(ports.toasts).toEqual(['Archived Plan', 'Restored Plan']);
+  });
+
+  it('shows and edits a project property, showing a refusal under the row', async () => {
+    const ports = fakePorts(
+      workspace([
+        page('project', 'g', 'Garden', 'folder:wiki-projects', { tag: 'garden', status: 'Active' }),
+      ]),
+    );
+    const { default: ObjectPage } = await import('./ObjectPage.svelte');
+    render(ObjectPage, {
+      props: { record: recordById(ports.model.state, 'project:g') as never, ports },
+    });
+    await fireEvent.click(screen.getByRole('button', { name: 'Hourly rate: empty' }));
+    const field = screen.getByRole('textbox', { name: 'Hourly rate' });
+    await fireEvent.input(field, { target: { value: 'lots' } });
+    await fireEvent.keyDown(field, { key: 'Enter' });
+    expect((await screen.findByRole('alert')).textContent).toBe('Enter an amount like 1.234,56');
+    expect(recordById(ports.model.state, 'project:g')?.rate).toBeUndefined();
+  });
+});
