@@ -35,9 +35,9 @@ describe('chipRow', () => {
     const defaults = { day: '2026-10-22', context: HOME };
     expect(labels('Weed', defaults)).toEqual(['default-day: Thu 22. 10.', 'default-context: Home']);
     expect(labels('Weed 9:00 #garden', defaults)).toEqual([
-      'Garden',
       'Today 09:00 [clock]',
       'length: 30 min',
+      'Garden',
     ]);
     expect(labels('Weed', defaults, { day: true, context: false })).toEqual([
       'default-context: Home',
