@@ -2,9 +2,13 @@
 // (./runtime/index.ts) is a module of its own, loaded on first use; the voice operations (./ops/index.ts) load with
 // the operation engine.
 
+import { currentBackend } from '../records/index';
+import { toast } from '../runtime/index';
+import { measureAudioCapacity, type MediaAuthority } from '../vault/index';
 import { VoiceControls, type VoiceControlsOptions } from './controls/voice-controls.svelte';
 
 export { VoiceControls, type VoiceControlsOptions } from './controls/voice-controls.svelte';
+export { default as RecordButtons } from './controls/RecordButtons.svelte';
 export { default as RecordingBar } from './controls/RecordingBar.svelte';
 export { default as RunningStatus } from './controls/RunningStatus.svelte';
 export { default as VoiceWelcome } from './controls/VoiceWelcome.svelte';
@@ -13,10 +17,17 @@ export { welcomeFor, WELCOME_NOTE } from './controls/welcome';
 export { clockText, commentLine } from './format/clock-text';
 export type { RecordingRuntime } from './runtime/index';
 
+type WithMedia = { mediaAuthority?: () => MediaAuthority | null };
+
 /** The document's voice controls, with the runtime loaded from its own module the first time it is needed. */
-export function createVoiceControls(options: Omit<VoiceControlsOptions, 'load'>): VoiceControls {
+export function createVoiceControls(
+  options: Omit<VoiceControlsOptions, 'load' | 'measure'>,
+): VoiceControls {
   return new VoiceControls({
+    toastInfo: (text) => void toast(text),
     ...options,
     load: async () => (await import('./runtime/index')).createRecordingRuntime(),
+    measure: () =>
+      measureAudioCapacity((currentBackend() as WithMedia | null)?.mediaAuthority?.() ?? null),
   });
 }

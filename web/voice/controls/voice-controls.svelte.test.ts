@@ -5,8 +5,9 @@ import { RecordingRuntime } from '../runtime/index';
 import { fakeWorld, RECORDING_ID, settle } from '../runtime/testing/fakes';
 import { VoiceControls } from './voice-controls.svelte';
 
-function controls() {
+function controls(measure?: () => Promise<{ remaining: number }>) {
   const world = fakeWorld();
+  const infos: string[] = [];
   const visits: string[] = [];
   const errors: string[] = [];
   let loads = 0;
@@ -22,12 +23,15 @@ function controls() {
     },
     closeSettings: () => undefined,
     toastError: (text) => void errors.push(text),
+    toastInfo: (text) => void infos.push(text),
+    ...(measure ? { measure } : {}),
   });
   return {
     world,
     voice,
     visits,
     errors,
+    infos,
     loads: () => loads,
     failFlush: () => {
       flushFails = true;
@@ -91,5 +95,38 @@ describe('VoiceControls', () => {
     await settle();
     stop();
     expect(world.vault.calls.filter((call) => call.op === 'voice.status')).toHaveLength(1);
+  });
+
+  it.each([
+    [
+      'no room',
+      async () => ({ remaining: 0 }),
+      false,
+      ['Audio storage is full. Back up and remove recordings before starting.'],
+      [],
+    ],
+    [
+      'little room',
+      async () => ({ remaining: 5_242_879 }),
+      true,
+      [],
+      [
+        'Less than 5 MiB audio space remains. Review Recording health & space before a long capture.',
+      ],
+    ],
+    ['room enough', async () => ({ remaining: 5_242_880 }), true, [], []],
+    [
+      'a failed measurement',
+      () => Promise.reject(new Error('Audio storage is unavailable. Unlock and retry.')),
+      false,
+      ['Audio storage is unavailable. Unlock and retry.'],
+      [],
+    ],
+  ])('a start from the record buttons with %s', async (_, measure, started, errors, infos) => {
+    const made = controls(measure);
+    expect(await made.voice.startChecked('memo')).toBe(started);
+    expect(made.errors).toEqual(errors);
+    expect(made.infos).toEqual(infos);
+    expect(made.world.vault.calls.some((call) => call.op === 'voice.start')).toBe(started);
   });
 });

@@ -14,7 +14,16 @@ export interface VoiceControlsOptions {
   readonly flush: () => Promise<void>;
   readonly closeSettings: () => void;
   readonly toastError: (text: string) => void;
+  readonly toastInfo?: (text: string) => void;
+  /** Measures the audio space left, for starts from the library's record buttons. */
+  readonly measure?: () => Promise<{ readonly remaining: number }>;
 }
+
+export const AUDIO_FULL_AT_START =
+  'Audio storage is full. Back up and remove recordings before starting.';
+export const AUDIO_LOW_AT_START =
+  'Less than 5 MiB audio space remains. Review Recording health & space before a long capture.';
+const LOW_AUDIO_SPACE = 5_242_880;
 
 const messageOf = (error: unknown): string =>
   error instanceof Error ? error.message : String(error);
@@ -59,6 +68,26 @@ export class VoiceControls {
   async record(): Promise<boolean> {
     if (this.live) return this.goToLive();
     return (await this.load()).start('memo');
+  }
+
+  /** Starts from the library's record buttons: the audio space is measured first. */
+  async startChecked(kind: 'memo' | 'meeting'): Promise<boolean> {
+    const measure = this.#options.measure;
+    if (measure) {
+      let remaining: number;
+      try {
+        remaining = (await measure()).remaining;
+      } catch (error) {
+        this.#options.toastError(messageOf(error));
+        return false;
+      }
+      if (remaining <= 0) {
+        this.#options.toastError(AUDIO_FULL_AT_START);
+        return false;
+      }
+      if (remaining < LOW_AUDIO_SPACE) this.#options.toastInfo?.(AUDIO_LOW_AT_START);
+    }
+    return kind === 'meeting' ? this.recordMeeting() : (await this.load()).start('memo');
   }
 
   async recordMeeting(): Promise<boolean> {
