@@ -1,4 +1,4 @@
-import { contentHash } from '../../records';
+import { contentHash, messageOf } from '../../records';
 
 // One note's text as typed, kept apart from the stored body until a save is accepted. Editors come and go; the
 // draft stays while it holds unsaved text, so nothing typed is lost when an editor closes or fails to save.
@@ -179,7 +179,7 @@ export class Draft {
       this.#error = refusal || SAVE_FAILED;
       return false;
     } catch (error) {
-      this.#error = error instanceof Error && error.message ? error.message : SAVE_FAILED;
+      this.#error = messageOf(error, SAVE_FAILED);
       return false;
     }
   }

@@ -1,6 +1,7 @@
 // Downloads inside the desktop host. The host saves the file itself (in the user's download folder, under a
 // name that replaces nothing) and answers once the file is complete, so a caller can wait for it and learn
 // when it failed; a plain browser gives no such answer.
+import { messageOf } from '../../records/index';
 import { DOWNLOAD_COMMAND, type HostBridge } from '../../runtime/index';
 
 /** Where the host put the file: the name it got in the download folder. */
@@ -22,8 +23,7 @@ export async function saveThroughHost(
     answer = await bridge.invoke(DOWNLOAD_COMMAND, { url, name });
   } catch (error) {
     // The bridge rejects with the host's text.
-    const reason = typeof error === 'string' ? error : error instanceof Error ? error.message : '';
-    throw new Error(reason || 'The download could not be saved', { cause: error });
+    throw new Error(messageOf(error, 'The download could not be saved'), { cause: error });
   }
   const saved: unknown =
     typeof answer === 'object' && answer !== null ? Reflect.get(answer, 'name') : undefined;
