@@ -12,6 +12,7 @@ export { default as RecordButtons } from './controls/RecordButtons.svelte';
 export { default as RecordingBar } from './controls/RecordingBar.svelte';
 export { default as RunningStatus } from './controls/RunningStatus.svelte';
 export { default as VoiceWelcome } from './controls/VoiceWelcome.svelte';
+export { voiceCommands, voiceShortcuts } from './controls/voice-commands';
 export { recordMenuItems, recordMenuPoint, RECORD_MENU } from './controls/record-menu';
 export { welcomeFor, WELCOME_NOTE } from './controls/welcome';
 export { clockText, commentLine } from './format/clock-text';

@@ -1,3 +1,4 @@
+import { messageOf } from '../../records/index';
 import { openMenu, type RecordingControl } from '../../runtime/index';
 import type { RecordingRuntime } from '../runtime/index';
 import { RECORD_MENU, recordMenuItems, recordMenuPoint, returningFocus } from './record-menu';
@@ -24,9 +25,6 @@ export const AUDIO_FULL_AT_START =
 export const AUDIO_LOW_AT_START =
   'Less than 5 MiB audio space remains. Review Recording health & space before a long capture.';
 const LOW_AUDIO_SPACE = 5_242_880;
-
-const messageOf = (error: unknown): string =>
-  error instanceof Error ? error.message : String(error);
 
 export class VoiceControls {
   #runtime = $state.raw<RecordingRuntime | null>(null);
