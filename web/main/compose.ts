@@ -1,9 +1,11 @@
 import { flushAll } from '../records/index';
 import {
   ThemeState,
+  connectOverlays,
   connectOverlayServices,
   FlushPorts,
   keyBindings,
+  overlays,
   router,
   toast,
   workspace,
@@ -19,7 +21,7 @@ import {
   VaultRoot,
   watchLockTriggers,
 } from '../vault/index';
-import { createVoiceControls } from '../voice/index';
+import { createVoiceControls, voiceShortcuts } from '../voice/index';
 import { closeWindow, type CloseRequests } from './close-request';
 
 // The composition root of the document: the one place that builds the services and hands each what it needs.
@@ -75,7 +77,18 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
     model: workspace,
     link,
     flushPorts,
-    connectOverlays: connectOverlayServices,
+    // The recording shortcuts (record, the Record menu) join the overlays' own while the workspace is mounted.
+    connectOverlays: (target) => {
+      const stops = [
+        connectOverlayServices(target),
+        connectOverlays({
+          shortcuts: { ...overlays.services.shortcuts, ...voiceShortcuts(voice, () => view) },
+        }),
+      ];
+      return () => {
+        for (const stop of stops.reverse()) stop();
+      };
+    },
   };
 
   function start(): () => void {
