@@ -118,3 +118,52 @@ describe('body editor view', () => {
     );
   });
 });
+
+describe('body editor suggestions', () => {
+  it('lists entries for a trigger, moves with the arrows, picks with Enter and closes with Escape', async () => {
+    const ports: BodyEditorPorts = {
+      drafts: new DraftRegistry(() => 'local:vault'),
+      send: vi.fn(async () => null),
+      rename: vi.fn(async () => null),
+      toast: vi.fn(),
+    };
+    const suggest = vi.fn(() => [
+      { label: 'Ana Novak', detail: 'Person', insert: '@ana', score: 3 },
+      { label: 'Andrej', detail: 'Person', insert: '@andrej', score: 3 },
+    ]);
+    render(BodyEditor, {
+      props: {
+        id: 'note:a',
+        body: '',
+        title: 'Plan',
+        ports,
+        suggest,
+        env: { resolve: () => null, readOnly: false },
+      },
+    });
+    await fireEvent.click(readView());
+    const field = screen.getByRole('textbox', { name: 'Body' }) as HTMLTextAreaElement;
+    field.value = 'hi @an';
+    field.setSelectionRange(6, 6);
+    await fireEvent.input(field);
+    expect(suggest).toHaveBeenLastCalledWith({ kind: 'mention', start: 3, query: 'an' });
+    expect(screen.getAllByRole('option').map((option) => option.textContent?.trim())).toEqual([
+      'Ana Novak Person',
+      'Andrej Person',
+    ]);
+    await fireEvent.keyDown(field, { key: 'ArrowDown' });
+    expect(screen.getAllByRole('option')[1]?.getAttribute('aria-selected')).toBe('true');
+    await fireEvent.keyDown(field, { key: 'Enter' });
+    await vi.advanceTimersByTimeAsync(0);
+    expect(field.value).toBe('hi @andrej ');
+    expect(screen.queryByRole('listbox')).toBeNull();
+
+    field.value = 'hi @andrej @a';
+    field.setSelectionRange(13, 13);
+    await fireEvent.input(field);
+    expect(screen.getByRole('listbox')).toBeTruthy();
+    await fireEvent.keyDown(field, { key: 'Escape' });
+    expect(screen.queryByRole('listbox')).toBeNull();
+    expect(screen.getByRole('textbox', { name: 'Body' })).toBe(field);
+  });
+});

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { OpError } from '../../records/index';
 import type { TransactionResult } from '../../records/ops/index';
-import { bodySender, pageRenamer } from './document-ports';
+import { bodySender, pageRenamer, suggestionCreator } from './document-ports';
 
 type Run = Parameters<typeof bodySender>[0] & {};
 
@@ -42,5 +42,29 @@ describe('document body ports', () => {
       message: 'A note called Plan B exists',
       hint: 'Plan B 2',
     });
+  });
+});
+
+describe('creating from a suggestion', () => {
+  it('creates quietly, tells the user and answers the new mention', async () => {
+    const person = { id: 'person:x', type: 'person', title: 'Ana', handle: 'ana' };
+    const run = vi.fn(
+      async () =>
+        ({
+          changes: [{ kind: 'rec', id: 'person:x', before: null, after: person }],
+        }) as unknown as TransactionResult,
+    ) as Run;
+    const tell = vi.fn();
+    await expect(suggestionCreator(run, tell)('person', 'Ana')).resolves.toBe('@ana');
+    expect(run).toHaveBeenCalledWith(
+      'page.create',
+      { type: 'person', title: 'Ana' },
+      { quiet: true },
+    );
+    expect(tell).toHaveBeenCalledWith('Created Ana');
+  });
+
+  it('answers null when the create was refused', async () => {
+    await expect(suggestionCreator(refusing(null), vi.fn())('place', 'Home')).resolves.toBeNull();
   });
 });

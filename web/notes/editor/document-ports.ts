@@ -1,6 +1,6 @@
 import { dispatch, type OpError } from '../../records/index';
 import { openMenu, toast } from '../../runtime/index';
-import type { CreateOffer } from '../render/references';
+import type { CreateOffer, OfferType } from '../render/references';
 import { SAVE_FAILED, type BodySend } from '../drafts/draft.svelte';
 import { noteDrafts } from '../drafts/document-drafts';
 import type { BodyEditorPorts, RenameRefusal } from './body-editor.svelte';
@@ -82,4 +82,26 @@ export function offerMenu(
       })),
       { label: 'Create' },
     );
+}
+
+/**
+ * Creates a person, project or place from a suggestion, quietly, and answers its mention ("@handle" or "#tag"),
+ * or null when it was refused (the user has been told).
+ */
+export function suggestionCreator(
+  run: Dispatch = dispatch,
+  tell: (text: string) => void = (text) => void toast(text),
+): (type: OfferType, title: string) => Promise<string | null> {
+  return async (type, title) => {
+    const result = await run('page.create', { type, title }, { quiet: true });
+    const created = result?.changes.find(
+      (change) => change.kind === 'rec' && change.before === null && change.after?.type === type,
+    );
+    const record = created?.kind === 'rec' ? created.after : null;
+    if (!record) return null;
+    const handle = type === 'person' ? record.handle : record.tag;
+    if (typeof handle !== 'string' || handle === '') return null;
+    tell(`Created ${typeof record.title === 'string' ? record.title : title}`);
+    return `${type === 'person' ? '@' : '#'}${handle}`;
+  };
 }
