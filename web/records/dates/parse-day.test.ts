@@ -95,6 +95,10 @@ describe('parseDay on Thursday 5 March 2026', () => {
     '12:30',
     'march',
     'next  week',
+    // Names every plain object has.
+    'constructor',
+    '__proto__',
+    'toString',
   ])('no day in %j', (text) => expect(parseDay(text, THURSDAY)).toBeNull());
 });
 

@@ -8,17 +8,18 @@ export interface ParseDayOptions {
   near?: string;
 }
 
-const RELATIVE: Readonly<Record<string, number>> = {
-  today: 0,
-  danes: 0,
-  tod: 0,
-  tomorrow: 1,
-  jutri: 1,
-  tmr: 1,
-  tom: 1,
-  yesterday: -1,
-  včeraj: -1,
-};
+// A map, not an object: typed words such as "constructor" must not find what every object inherits.
+const RELATIVE: ReadonlyMap<string, number> = new Map([
+  ['today', 0],
+  ['danes', 0],
+  ['tod', 0],
+  ['tomorrow', 1],
+  ['jutri', 1],
+  ['tmr', 1],
+  ['tom', 1],
+  ['yesterday', -1],
+  ['včeraj', -1],
+]);
 
 const OFFSET = /^\+(\d{1,3}) ?([dw])$/;
 const ISO_DAY = /^\d{4}-\d{2}-\d{2}$/;
@@ -34,7 +35,7 @@ export function parseDay(
   const word = text.trim().toLowerCase();
   if (!word) return null;
 
-  const relative = RELATIVE[word];
+  const relative = RELATIVE.get(word);
   if (relative !== undefined) return addDays(today, relative);
   if (word === 'next week') return addDays(mondayOf(today), 7);
   if (word === 'weekend' || word === 'this weekend') {

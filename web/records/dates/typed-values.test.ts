@@ -14,7 +14,7 @@ describe('date property values', () => {
     expect(readDateValue('due', text, today)).toEqual({ ok: true, value }),
   );
 
-  it.each(['someday', '2026-02-30', '', '31. 2.'])('%j is refused', (text) =>
+  it.each(['someday', '2026-02-30', '', '31. 2.', 'constructor'])('%j is refused', (text) =>
     expect(readDateValue('due', text, today)).toEqual({
       ok: false,
       code: 'invalid',

@@ -46,7 +46,8 @@ export const typedLoosely = (word: string): fc.Arbitrary<string> =>
 
 /**
  * Any text at all, weighted towards what the parsers look at: digits with dots, colons, dashes, slashes and
- * spaces, letters of the day and month words, and arbitrary code units (lone surrogates included).
+ * spaces, letters of the day and month words, the names every object inherits, and arbitrary code units (lone
+ * surrogates included).
  */
 export const typedText = (): fc.Arbitrary<string> =>
   fc.oneof(
@@ -56,4 +57,6 @@ export const typedText = (): fc.Arbitrary<string> =>
     }),
     fc.string({ unit: fc.constantFrom(...'0123456789.:-/+ dwhT'), maxLength: 16 }),
     fc.string({ unit: fc.constantFrom(...'abcdeijklmnoprstuvyzčČ .'), maxLength: 12 }),
+    // Names every plain object has, which a lookup table must not answer.
+    fc.constantFrom('constructor', '__proto__', 'toString', 'valueOf', 'hasOwnProperty'),
   );
