@@ -27,8 +27,8 @@ constexpr bool on_bar(int x, int y) {
   return false;
 }
 
-constexpr std::array<std::uint8_t, kIconSize * kIconSize * 4> draw_icon() {
-  std::array<std::uint8_t, kIconSize * kIconSize * 4> pixels{};
+constexpr std::array<std::uint8_t, kIconBytes> draw_icon() {
+  std::array<std::uint8_t, kIconBytes> pixels{};
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) {
       const auto at = static_cast<std::size_t>((y * kIconSize + x) * 4);
@@ -47,8 +47,6 @@ constexpr auto kIcon = draw_icon();
 
 }  // namespace
 
-const std::array<std::uint8_t, kIconSize * kIconSize * 4>& app_icon_rgba() noexcept {
-  return kIcon;
-}
+const std::array<std::uint8_t, kIconBytes>& app_icon_rgba() noexcept { return kIcon; }
 
 }  // namespace sorn

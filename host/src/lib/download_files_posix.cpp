@@ -1,10 +1,10 @@
 #include <fcntl.h>
 #include <glib.h>
-#include <stdio.h>  // renameat2
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <cstring>
 #include <random>
 

@@ -105,7 +105,8 @@ class DownloadJob {
 
   explicit DownloadJob(std::unique_ptr<DownloadSink> sink) : sink_(std::move(sink)) {}
 
-  static gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer self) {
+  static gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested,
+                                        gpointer self) {
     auto& job = *static_cast<DownloadJob*>(self);
     Result<std::string> path = job.sink_->destination(suggested != nullptr ? suggested : "");
     if (!path) {
