@@ -13,7 +13,7 @@ WEB_SOURCES := $(shell find $(WEB_DIR)/main $(WEB_DIR)/runtime $(WEB_DIR)/record
 	$(WEB_DIR)/index.html $(WEB_DIR)/vite.config.ts $(WEB_DIR)/svelte.config.js \
 	$(WEB_DIR)/package-lock.json host/resources/content-policy.txt
 
-.PHONY: run test build deps web host bench lint format clean \
+.PHONY: run test build deps web host bench lint tidy format clean package \
 	test-host-unit test-web-unit test-web-check test-web-e2e test-host-integration
 
 ## Set-up: install missing Debian and npm packages (quiet when nothing is missing).
@@ -32,8 +32,10 @@ $(WEB_DIR)/dist/index.html: $(WEB_SOURCES)
 host: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
+# CI services set CI: there any compiler warning fails the build.
 $(BUILD_DIR)/CMakeCache.txt:
-	cmake -S host -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S host -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DSORN_WARNINGS_AS_ERRORS=$(if $(CI),ON,OFF)
 
 ## Start the desktop app.
 run: build
@@ -42,7 +44,7 @@ run: build
 ## Every suite; keeps going after a failure and fails at the end if any suite failed.
 test: build
 	@failed=(); \
-	for suite in test-host-unit test-web-unit test-web-check test-web-e2e test-host-integration; do \
+	for suite in lint test-host-unit test-web-unit test-web-check test-web-e2e test-host-integration; do \
 	  echo "=== $$suite"; \
 	  $(MAKE) --no-print-directory $$suite || failed+=("$$suite"); \
 	done; \
@@ -67,9 +69,19 @@ test-host-integration:
 bench: build
 	@for b in bench/*.sh; do "$$b" || echo "benchmark $$b did not finish"; done
 
+## A Debian package of the desktop app (CPack), written to build/.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
 lint: deps
 	clang-format --dry-run --Werror $$(git ls-files 'host/*.cpp' 'host/*.hpp' 'host/*.h')
 	cd $(WEB_DIR) && npx prettier --check . && npx eslint .
+
+## The host's static checks (host/.clang-tidy) over the compile commands of the configured build.
+tidy: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target sorn_bridge_contract_header
+	run-clang-tidy -p $(BUILD_DIR) -j $(JOBS) -quiet \
+		$(addprefix $(CURDIR)/,$(shell git ls-files 'host/src/*.cpp' 'host/tools/*.cpp'))
 
 format: deps
 	clang-format -i $$(git ls-files 'host/*.cpp' 'host/*.hpp' 'host/*.h')
