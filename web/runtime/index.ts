@@ -10,6 +10,15 @@ export type { FrameAction } from './bridge-contract';
 export { CLOCK_REFRESH_MS, CLOCK_START, SharedClock, sharedClock } from './shared-clock.svelte';
 export type { IntervalTimers } from './shared-clock.svelte';
 
+export {
+  INITIAL_WIDTH,
+  PHONE_BELOW,
+  RAIL_BELOW,
+  workspace,
+  WorkspaceModel,
+} from './workspace-model.svelte';
+export type { WorkspaceNotice } from './workspace-model.svelte';
+
 export { loadChunk } from './chunks';
 export type { ChunkFailureFlag } from './chunks';
 

@@ -1,5 +1,5 @@
 import type { WorkspaceState } from '../../records/index';
-import { workspace } from '../shell/workspace-model.svelte';
+import { workspace } from '../workspace-model.svelte';
 
 // What the overlays read of the workspace around them. The document's workspace model serves; tests and the
 // probe page give their own.

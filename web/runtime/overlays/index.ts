@@ -13,6 +13,8 @@ export { closeTopLayer, layerHandle, layers, pushLayer } from './layers/layers.s
 export { documentEnvironment, overlayEnvironment, setOverlayEnvironment } from './environment';
 export type { OverlayEnvironment } from './environment';
 export { connectOverlayServices, overlayOpen, overlayServices, overlayToastPort } from './services';
+export { connectOverlays, overlays, OverlayPort } from './overlay-port.svelte';
+export type { OverlayServices } from './overlay-port.svelte';
 export { default as OverlayHosts } from './OverlayHosts.svelte';
 
 // Sheets

@@ -1,6 +1,6 @@
 import type { Component } from 'svelte';
 import { undo, undoStack, type ToastPort } from '../../records/index';
-import { connectOverlays, type OverlayServices } from '../shell/overlay-port.svelte';
+import { connectOverlays, type OverlayServices } from './overlay-port.svelte';
 import { confirms } from './confirm/confirm.svelte';
 import { overlayEnvironment } from './environment';
 import { closeTopLayer } from './layers/layers.svelte';

@@ -12,7 +12,7 @@ import { Router } from '../router/router.svelte';
 import { connectWorkspaceParts, type SidebarContentProps } from './workspace-parts.svelte';
 import { FlushPorts } from './flush-ports';
 import { WorkspaceLink } from './mounted-workspace';
-import { WorkspaceModel } from './workspace-model.svelte';
+import { WorkspaceModel } from '../workspace-model.svelte';
 import WorkspaceApp from './WorkspaceApp.svelte';
 import SearchSidebar from './testing/SearchSidebar.svelte';
 

@@ -12,14 +12,6 @@ export type {
 export { WorkspaceLink } from './mounted-workspace';
 export type { MountedWorkspace } from './mounted-workspace';
 export {
-  INITIAL_WIDTH,
-  PHONE_BELOW,
-  RAIL_BELOW,
-  workspace,
-  WorkspaceModel,
-} from './workspace-model.svelte';
-export type { WorkspaceNotice } from './workspace-model.svelte';
-export {
   FOCUS_PREF,
   LayoutState,
   SIDEBAR_HEADINGS,
@@ -65,8 +57,6 @@ export {
 } from './workspace-flush';
 export type { ActionEnd, FlushSteps, NoteDraftFlusher, RecordingControl } from './workspace-flush';
 export { FlushPorts } from './flush-ports';
-export { connectOverlays, overlays, OverlayPort } from './overlay-port.svelte';
-export type { OverlayServices, ToastOptions } from './overlay-port.svelte';
 export { connectWorkspaceParts, workspaceParts } from './workspace-parts.svelte';
 export type {
   ObjectPageProps,

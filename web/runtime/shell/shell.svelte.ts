@@ -2,7 +2,7 @@ import { tick } from 'svelte';
 import { messageOf } from '../../records/index';
 import { focusedElement } from '../keys/index';
 import { LayoutState, type SidebarMode } from './layout-state.svelte';
-import type { ToastOptions } from './overlay-port.svelte';
+import type { ToastOptions } from '../overlays/toasts/toasts.svelte';
 import { PaneStore, type Timers } from './pane-store.svelte';
 import type { SavedPanes } from './panes';
 

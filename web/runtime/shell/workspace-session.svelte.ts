@@ -20,6 +20,7 @@ import {
   setPref,
   type WorkspacePrefs,
 } from '../prefs/index';
+import { overlays } from '../overlays/overlay-port.svelte';
 import { sharedClock } from '../shared-clock.svelte';
 import {
   bindKey,
@@ -39,11 +40,10 @@ import { redirectHomeAtStart } from '../router/route-follower';
 import type { Router } from '../router/router.svelte';
 import type { FlushPorts } from './flush-ports';
 import type { WorkspaceLink } from './mounted-workspace';
-import { overlays } from './overlay-port.svelte';
 import { focusRegion, moveRegion } from './regions';
 import { Shell } from './shell.svelte';
 import { runWorkspaceFlush } from './workspace-flush';
-import type { WorkspaceModel } from './workspace-model.svelte';
+import type { WorkspaceModel } from '../workspace-model.svelte';
 
 // Everything the workspace app starts while it is mounted, in its order, and the one stop that undoes it: the
 // preference store, the write pipeline's backend and services, the overlays, the router, the keys and the clock.

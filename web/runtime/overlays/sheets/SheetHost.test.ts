@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { bindKey, startKeys } from '../../keys/index';
 import type { SheetLoader } from '../../registry/types';
 import { Router } from '../../router/router.svelte';
-import { workspace } from '../../shell/workspace-model.svelte';
+import { workspace } from '../../workspace-model.svelte';
 import { closeTopLayer } from '../layers/layers.svelte';
 import MenuHost from '../menus/MenuHost.svelte';
 import { menus } from '../menus/menus.svelte';

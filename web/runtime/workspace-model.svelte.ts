@@ -1,5 +1,5 @@
-import { emptyState, type BackendStatus, type WorkspaceState } from '../../records/index';
-import { sharedClock, type SharedClock } from '../shared-clock.svelte';
+import { emptyState, type BackendStatus, type WorkspaceState } from '../records/index';
+import { sharedClock, type SharedClock } from './shared-clock.svelte';
 
 // The workspace state every part of the document reads: the window width and the layout it implies, the clock,
 // the published records and the backend's status and failures.

@@ -1,17 +1,11 @@
 import type { Component } from 'svelte';
 import type { ShortcutActions } from '../keys/index';
+import type { ToastOptions } from './toasts/toasts.svelte';
 
 // Where the shell meets the overlay services (toasts, sheets, menus, pickers, the palette and the shortcuts
-// guide). Until they are connected the shell works without them: nothing counts as open, Escape finds no layer,
+// guide). The port is the overlays' own, so the shell imports it from them and they never import the shell.
+// Until they are connected the shell works without them: nothing counts as open, Escape finds no layer,
 // and a toast shows as the workspace's error line (errors) or is dropped (information).
-
-export interface ToastOptions {
-  readonly tone?: 'error';
-  /** The part of the text to emphasise. */
-  readonly name?: string;
-  /** The transaction the toast's Undo button undoes. */
-  readonly undoTx?: string;
-}
 
 export interface OverlayServices {
   /** Any overlay that keeps workspace keys away: palette, guide, menu, picker, confirm dialog, date entry. */
