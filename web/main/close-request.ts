@@ -1,4 +1,4 @@
-import { hostBridge } from '../runtime/host-bridge';
+import { hostBridge } from '../runtime/index';
 
 // The window's close request ("vandu-close-request", raised by the desktop chrome) goes to the vault root,
 // which saves the workspace and then asks the host to close. Before the root has taken it over there is

@@ -119,7 +119,6 @@ export type { Colour } from './types/colours';
 export {
   defineFeature,
   definedFeatures,
-  FeatureRegistry,
   featureRegistry,
   sealRegistry,
   statPartsFor,
@@ -156,25 +155,23 @@ export * from './prefs';
 export * from './ops-slot';
 // The error type of operations is small and already part of the always-loaded pipeline; views that translate
 // fields into records (todos) refuse with it without loading the engine.
-export { OpError, forbidden, invalid, isOpError, notFound } from './ops/op-error';
+export { OpError, asOpError, forbidden, invalid, isOpError, notFound } from './ops/op-error';
 export type { OpErrorCode } from './ops/op-error';
 // The shapes of operation calls and their outcomes, as types only: naming them loads nothing of the engine.
 export type { ActivityEntry, ExecOutcome, OpCall, OpEnv, TransactionResult } from './ops/types';
 
 // Write pipeline (the pipeline itself is a chunk loaded on the first write; these are its always-loaded parts)
-export { dispatch, dispatchMany, undo, redo, setPipelineLoader } from './pipeline/facade';
+export { dispatch, dispatchMany, undo, redo } from './pipeline/facade';
 export {
   actionsSettled,
   connectPipeline,
   connectReloadGuard,
   flushAll,
-  hasCodeFailedToLoad,
   liveActionCount,
   objectToReload,
   onFlush,
   reserveAction,
   undoStack,
-  writeLifecycle,
 } from './pipeline/wiring';
 export {
   currentBackend,
@@ -186,7 +183,6 @@ export {
   BACKEND_NOT_READY,
   COULD_NOT_SAVE,
   CROSS_DEVICE_UNAVAILABLE,
-  commitBatchOf,
   splitChanges,
   VAULT_LOCKED,
 } from './pipeline/backend';
@@ -199,7 +195,7 @@ export type {
   SubmissionOutcome,
 } from './pipeline/backend';
 export { withIds } from './pipeline/with-ids';
-export { UNDO_LIMIT, UndoStack } from './pipeline/undo-stack';
+export { UndoStack } from './pipeline/undo-stack';
 export { RELOAD_CHECK_MS } from './pipeline/reload-guard';
 export type { ReloadObjection, ReloadPorts } from './pipeline/reload-guard';
 export type { ActionTicket, TicketOutcome, TicketState } from './pipeline/action-tickets';

@@ -1,7 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import type { StoredRecord } from '../../records';
+import type { OpCall, StoredRecord } from '../../records';
 import { defineOp, opDef } from '../../records/ops/index';
-import type { OpCall } from '../../records/ops/types';
 import { note } from '../../records/testing/fixtures';
 import { execOp } from '../../records/ops/index';
 import { checkEnvelope, envelopeText } from '../crypto/envelope';

@@ -1,27 +1,26 @@
 import {
+  type ActivityEntry,
+  asOpError,
   type BackendStatus,
   COULD_NOT_SAVE,
   CROSS_DEVICE_UNAVAILABLE,
   type CrossDeviceContext,
   emptyState,
+  type ExecOutcome,
   hasFacet,
   loadOps,
+  type OpCall,
+  type OpEnv,
+  OpError,
   type PipelineBackend,
   splitChanges,
   type StoredRecord,
   type SubmissionOutcome,
+  type TransactionResult,
   VAULT_LOCKED,
   type WorkspaceState,
 } from '../../records';
 // The operation module is a chunk of its own; its error type and shapes are small and needed before it loads.
-import { asOpError, OpError } from '../../records/ops/op-error';
-import type {
-  ActivityEntry,
-  ExecOutcome,
-  OpCall,
-  OpEnv,
-  TransactionResult,
-} from '../../records/ops/types';
 import type { AudioPart, AudioStore, WriteCheck } from '../audio/audio-store';
 import { AUDIO_LOCKED } from '../audio/messages';
 import { BOOKMARKS_PREF } from '../document/bookmarks';

@@ -1,5 +1,4 @@
-import { dispatch, loadOps } from '../../../records/index';
-import type { TransactionResult } from '../../../records/ops/types';
+import { dispatch, loadOps, type TransactionResult } from '../../../records/index';
 
 // What the pickers create: a folder (folder picker) and a page (relation picker), through the operations of the
 // notes feature. Until those operations exist the pickers leave their create rows out.
