@@ -7,11 +7,11 @@ WEB_DIR := web
 STAMPS := .stamps
 JOBS ?= 2
 
-WEB_SOURCES := $(shell find $(WEB_DIR)/main $(WEB_DIR)/runtime $(WEB_DIR)/records $(WEB_DIR)/vault \
-	$(WEB_DIR)/voice $(WEB_DIR)/todos $(WEB_DIR)/calendar $(WEB_DIR)/notes $(WEB_DIR)/assets \
-	$(WEB_DIR)/tooling -type f -not -path '*/public/fonts/*' 2>/dev/null) \
-	$(WEB_DIR)/index.html $(WEB_DIR)/vite.config.ts $(WEB_DIR)/svelte.config.js \
-	$(WEB_DIR)/package-lock.json host/resources/content-policy.txt
+# Every file of the document except what is installed or built and the browser tests and benchmarks, so a
+# subsystem folder counts from the moment it exists.
+WEB_SOURCES := $(shell find $(WEB_DIR) \( -path $(WEB_DIR)/node_modules -o -path $(WEB_DIR)/dist \
+	-o -path $(WEB_DIR)/e2e -o -path $(WEB_DIR)/bench -o -path '*/public/fonts' \) -prune -o -type f -print) \
+	host/resources/content-policy.txt
 
 .PHONY: run test build deps web host bench lint tidy format clean package \
 	test-host-unit test-web-unit test-web-check test-web-e2e test-host-integration

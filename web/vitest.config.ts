@@ -6,9 +6,9 @@ import { defineConfig } from 'vitest/config';
 export default defineConfig({
   plugins: [svelte(), svelteTesting()],
   test: {
-    include: [
-      '{main,runtime,records,vault,voice,todos,calendar,notes,assets,tooling}/**/*.test.ts',
-    ],
+    // Every subsystem folder, as it exists; the browser tests (*.e2e.ts) and benchmarks have their own configs.
+    include: ['**/*.test.ts'],
+    exclude: ['node_modules/**', 'dist/**'],
     environment: 'node',
     setupFiles: ['./tooling/vitest-setup.ts'],
     env: { TZ: 'America/New_York' },
