@@ -30,8 +30,9 @@ std::string entry_value(const fs::path& entry, const std::string& key) {
 TEST(InstalledApp, StartsFromItsDesktopEntryWithTheWindowClassTheEntryNames) {
   harness::HostSession session;
   const fs::path prefix = session.scratch() / "usr";
-  const auto installed = harness::run_to_end(
-      {.argv = {kCmake, "--install", kBuildDir, "--prefix", prefix.string()}}, 120s);
+  harness::Launch install;
+  install.argv = {kCmake, "--install", kBuildDir, "--prefix", prefix.string()};
+  const auto installed = harness::run_to_end(install, 120s);
   ASSERT_EQ(installed.status, 0) << installed.out;
   const fs::path entry = prefix / "share" / "applications" / (std::string(kAppId) + ".desktop");
   ASSERT_TRUE(fs::exists(entry));
