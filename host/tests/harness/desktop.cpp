@@ -80,6 +80,18 @@ void Desktop::screenshot(const std::string& path) const {
   run({"import", "-window", "root", path});
 }
 
+namespace {
+
+// Xlib's own handler ends the process on any error; a close request records it instead.
+thread_local int close_request_error = Success;
+
+int record_close_request_error(Display*, XErrorEvent* error) {
+  close_request_error = error->error_code;
+  return 0;
+}
+
+}  // namespace
+
 void Desktop::request_close(const std::string& window) const {
   // No window manager runs under Xvfb, so the client message is sent as one would.
   Display* x = XOpenDisplay(display_.c_str());
@@ -92,9 +104,16 @@ void Desktop::request_close(const std::string& window) const {
   event.xclient.format = 32;
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
+  close_request_error = Success;
+  XErrorHandler previous = XSetErrorHandler(record_close_request_error);
   XSendEvent(x, event.xclient.window, False, NoEventMask, &event);
-  XFlush(x);
+  XSync(x, False);
+  XSetErrorHandler(previous);
   XCloseDisplay(x);
+  // A test may ask again while the window is going: a window that has gone needs no request.
+  if (close_request_error != Success && close_request_error != BadWindow) {
+    throw std::runtime_error("cannot ask window " + window + " to close");
+  }
 }
 
 }  // namespace sorn::harness
