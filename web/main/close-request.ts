@@ -1,10 +1,12 @@
-import { hostBridge } from '../runtime/index';
+import { CLOSE_REQUEST_EVENT, FRAME_COMMAND, hostBridge, type FrameAction } from '../runtime/index';
 
 // The window's close request ("vandu-close-request", raised by the desktop chrome) goes to the vault root,
 // which saves the workspace and then asks the host to close. Before the root has taken it over there is
 // nothing unsaved, and the window closes at once.
 
-export const CLOSE_REQUEST_EVENT = 'vandu-close-request';
+export { CLOSE_REQUEST_EVENT };
+
+const CLOSE: FrameAction = 'close';
 
 type CloseHandler = () => unknown;
 
@@ -12,7 +14,7 @@ type CloseHandler = () => unknown;
 export function closeWindow(target: Window = window): Promise<unknown> {
   const bridge = hostBridge(target);
   if (!bridge) return Promise.reject(new Error('There is no desktop host to close the window.'));
-  return bridge.invoke('vandu_window', { action: 'close' });
+  return bridge.invoke(FRAME_COMMAND, { action: CLOSE });
 }
 
 /** The window's close requests: closed at once until someone takes them over. */
