@@ -22,6 +22,7 @@ import {
   watchLockTriggers,
 } from '../vault/index';
 import { createVoiceControls, voiceShortcuts } from '../voice/index';
+import { flushNoteDrafts } from '../notes/index';
 import { closeWindow, type CloseRequests } from './close-request';
 
 // The composition root of the document: the one place that builds the services and hands each what it needs.
@@ -51,6 +52,8 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
   const theme = new ThemeState(doc.documentElement);
   const link = new WorkspaceLink();
   const flushPorts = new FlushPorts();
+  // Locking and closing store what note editors hold unsaved, so nothing typed is lost.
+  flushPorts.onNoteDraftFlush(flushNoteDrafts);
   // A running recording is stopped and saved by every workspace flush (lock, close, hidden window); moving to it
   // saves only the pending edits, which must not stop it.
   const voice = createVoiceControls({

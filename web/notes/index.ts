@@ -7,3 +7,27 @@ export { default as KnowledgeTree } from './views/KnowledgeTree.svelte';
 export { moveTargets, pageCount, pagesOf, pageTitle, subfolders } from './folders/queries';
 export { filingCheck, folderNameCheck, moveCheck } from './folders/checks';
 export { deletePlan } from './folders/delete-plan';
+
+// Note bodies: the markdown subset and its renderers, the drafts that keep typed text, and the body editor.
+export {
+  inlineText,
+  parseInline,
+  parseMarkdown,
+  previewText,
+  toggleTaskBox,
+} from './markdown/index';
+export type { Block, Inline, ListItem, ParseOptions } from './markdown/index';
+export { default as Markdown } from './render/Markdown.svelte';
+export type { MarkdownEnvironment } from './render/environment';
+export { createOffers, stateResolver } from './render/references';
+export type { CreateOffer, ResolvedReference } from './render/references';
+export { default as BodyEditor } from './editor/BodyEditor.svelte';
+export { default as BodySection } from './editor/BodySection.svelte';
+export { default as DraftRecovery } from './drafts/DraftRecovery.svelte';
+export { noteDrafts } from './drafts/document-drafts';
+export {
+  documentBodyPorts,
+  flushNoteDrafts,
+  offerMenu,
+  suggestionCreator,
+} from './editor/document-ports';
