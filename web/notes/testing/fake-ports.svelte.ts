@@ -93,8 +93,6 @@ export function fakePorts(state: WorkspaceState): FakePorts {
     },
     copy: async () => {},
     address: () => 'app://local/',
-    opened: () => {},
-    setPref: () => {},
     search: () => {},
   };
   return ports;

@@ -1,0 +1,70 @@
+import AxeBuilder from '@axe-core/playwright';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { withApp } from './harness';
+
+// Folders and notes in the built document: made from a folder page, stored, and found again after a reload.
+
+async function shellShown(page: Page): Promise<void> {
+  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
+  await page.locator('main#main[aria-busy="false"]').waitFor();
+}
+
+/** Opening settings stores everything pending first; then the page reloads. */
+async function storeAndReload(page: Page): Promise<void> {
+  await page.keyboard.press('Control+Comma');
+  await page.getByRole('region', { name: 'Settings' }).waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('region', { name: 'Settings' }).waitFor({ state: 'detached' });
+  await page.reload();
+  await shellShown(page);
+}
+
+async function seriousViolations(page: Page): Promise<string[]> {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  return violations
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .flatMap((violation) =>
+      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
+    );
+}
+
+describe('notes folders', () => {
+  it('creates a folder and a note from a folder page and finds them in the tree after a reload', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
+      await shellShown(page);
+      await page.getByRole('heading', { name: 'Ideas', level: 1 }).waitFor();
+      await page.getByText('Nothing in this folder yet.').waitFor();
+
+      await page.keyboard.press('Shift+C');
+      const folderName = page.getByRole('textbox', { name: 'Folder name' });
+      await folderName.fill('Garden');
+      await folderName.press('Enter');
+      await page.getByRole('link', { name: 'Garden' }).waitFor();
+      await folderName.waitFor({ state: 'detached' });
+
+      await page.getByRole('button', { name: 'New note in Ideas' }).click();
+      const noteName = page.getByRole('textbox', { name: 'New note in Ideas' });
+      await noteName.fill('Seed list');
+      await noteName.press('Enter');
+      await page.getByRole('link', { name: /Seed list/ }).waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+
+      await storeAndReload(page);
+      await page.goto(`${server.origin}/#/notes`);
+      await page.getByRole('heading', { name: 'Notes', level: 1 }).waitFor();
+      await page.getByRole('button', { name: 'Open Ideas' }).click();
+      await page.getByRole('link', { name: 'Garden' }).click();
+      await page.getByRole('heading', { name: 'Garden', level: 1 }).waitFor();
+
+      await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
+      await page.getByRole('link', { name: /Seed list/ }).click();
+      await page.waitForFunction(() => location.hash === '#/notes/seed-list');
+      await page.getByRole('heading', { name: 'Seed list', level: 1 }).waitFor();
+      expect(problems).toEqual([]);
+    });
+  });
+});
