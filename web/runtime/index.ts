@@ -97,6 +97,9 @@ export * from './prefs/index';
 // Sections at the foot of object pages
 export * from './sections/index';
 
+// Small controls the shell, the rail, the overlays and the features all use
+export * from './controls/index';
+
 // Keyboard
 export * from './keys/index';
 

@@ -107,10 +107,3 @@ export {
 export { tooltip, tooltips, TooltipStore, TOOLTIP_ID } from './tooltips/tooltips.svelte';
 export type { TooltipValue } from './tooltips/tooltip-rules';
 export { default as TooltipHost } from './tooltips/TooltipHost.svelte';
-
-// Shared small controls
-export { default as Icon } from './controls/Icon.svelte';
-export { default as KeyCaps } from './controls/KeyCaps.svelte';
-export { default as SectionLabel } from './controls/SectionLabel.svelte';
-export { default as SegmentedControl } from './controls/SegmentedControl.svelte';
-export type { Segment } from './controls/SegmentedControl.svelte';
