@@ -1,14 +1,13 @@
 import { RuleTester } from 'eslint';
 import { fileURLToPath } from 'node:url';
 import ts from 'typescript-eslint';
-import { afterAll, describe, it } from 'vitest';
+import { describe, it } from 'vitest';
 import { boundaries } from './eslint-boundaries.js';
 
 // The rule reads the real tree to tell a package's index from a file inside it, so the cases name real folders.
 
 RuleTester.describe = describe;
 RuleTester.it = it;
-RuleTester.afterAll = afterAll;
 
 const WEB = fileURLToPath(new URL('..', import.meta.url));
 const at = (path: string): string => `${WEB}${path}`;
