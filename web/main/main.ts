@@ -3,6 +3,7 @@ import '../assets/styles/global.css';
 import { flushSync, mount } from 'svelte';
 import { defineWorkspaceFeatures, setOps } from '../records/index';
 import { notesUnit } from '../notes/index';
+import { todoTimeline } from '../todos/index';
 import { registry } from '../runtime/index';
 import { baseSections } from './base-sections';
 import { boot } from './boot';
@@ -18,8 +19,9 @@ if (!target) throw new Error('The page has no #app element to mount the workspac
 boot({
   registry,
   preload: () => void preloadModulesFallback(document, fetchModule),
-  // The todos and calendar features bring their timeline sources when they exist.
-  defineFeatures: () => defineWorkspaceFeatures(),
+  // Planned todos reach the calendar plan through the todos feature's timeline; the calendar brings its own when it
+  // exists.
+  defineFeatures: () => defineWorkspaceFeatures({ todos: todoTimeline }),
   // Feature operations register themselves as their modules load, beside the engine's own.
   connectOps: () =>
     setOps(async () => {
