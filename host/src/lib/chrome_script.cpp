@@ -7,9 +7,9 @@
 namespace sorn {
 
 std::string chrome_script(std::string_view product_name, std::string_view asset_scheme) {
-  return call_script_resource(resources::chrome_js(),
-                              {js_string(product_name), js_string(asset_scheme),
-                               std::string(wire::kContractJson)});
+  return call_script_resource(
+      resources::chrome_js(),
+      {js_string(product_name), js_string(asset_scheme), std::string(wire::kContractJson)});
 }
 
 }  // namespace sorn

@@ -13,8 +13,8 @@ namespace sorn {
 std::string chrome_script(std::string_view product_name,
                           std::string_view asset_scheme = kAssetScheme);
 
-// Defines the bridge global (`window.__VANDU_HOST__`) with `invoke(command, args) -> Promise` over this platform's
-// message channel; to be run at document start, before the chrome script.
+// Defines the bridge global (`window.__VANDU_HOST__`) with `invoke(command, args) -> Promise` over
+// this platform's message channel; to be run at document start, before the chrome script.
 std::string bridge_script(std::string_view asset_scheme = kAssetScheme);
 
 }  // namespace sorn
