@@ -88,20 +88,41 @@ class DownloadJob {
  public:
   // The job rides on the download, which it keeps alive until the download has finished.
   static void attach(WebKitDownload* download, std::unique_ptr<DownloadSink> sink) {
-    g_object_ref(download);
-    auto* job = new DownloadJob(std::move(sink));
-    g_object_set_data_full(G_OBJECT(download), kKey, job,
-                           [](gpointer data) { delete static_cast<DownloadJob*>(data); });
-    g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), job);
-    g_signal_connect(download, "failed", G_CALLBACK(on_failed), job);
-    g_signal_connect(download, "finished", G_CALLBACK(on_finished), job);
+    attach(download, new DownloadJob(std::move(sink)));
   }
+
+  // A download the document asked for from `view`: it can be started again when the blob was not
+  // there yet (see `on_finished`).
+  static void start(WebKitWebView* view, std::string url, std::unique_ptr<DownloadSink> sink,
+                    int attempt = 1) {
+    Owned<WebKitDownload> download(webkit_web_view_download_uri(view, url.c_str()));
+    auto* job = new DownloadJob(std::move(sink));
+    job->view_.reset(WEBKIT_WEB_VIEW(g_object_ref(view)));
+    job->url_ = std::move(url);
+    job->attempt_ = attempt;
+    attach(download.get(), job);
+  }
+
   static bool attached(WebKitDownload* download) {
     return g_object_get_data(G_OBJECT(download), kKey) != nullptr;
   }
 
  private:
   static constexpr const char* kKey = "sorn-download-job";
+  // The web process registers a new blob URL with the network process on its own schedule, so a
+  // download started the moment the document made its blob can find nothing. A few late starts
+  // cover that gap; a blob that stays missing is reported as the failure it is.
+  static constexpr int kBlobAttempts = 5;
+  static constexpr guint kBlobRetryMs = 100;
+
+  static void attach(WebKitDownload* download, DownloadJob* job) {
+    g_object_ref(download);
+    g_object_set_data_full(G_OBJECT(download), kKey, job,
+                           [](gpointer data) { delete static_cast<DownloadJob*>(data); });
+    g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), job);
+    g_signal_connect(download, "failed", G_CALLBACK(on_failed), job);
+    g_signal_connect(download, "finished", G_CALLBACK(on_finished), job);
+  }
 
   explicit DownloadJob(std::unique_ptr<DownloadSink> sink) : sink_(std::move(sink)) {}
 
@@ -123,11 +144,19 @@ class DownloadJob {
 
   static void on_failed(WebKitDownload*, GError* error, gpointer self) {
     auto& job = *static_cast<DownloadJob*>(self);
+    if (error != nullptr && error->domain == g_quark_from_static_string("WebKitBlobResource")) {
+      job.blob_missing_ = true;
+    }
     if (!job.failure_) job.failure_ = error_from(error);
   }
 
   static void on_finished(WebKitDownload* download, gpointer self) {
     auto& job = *static_cast<DownloadJob*>(self);
+    if (job.blob_missing_ && job.view_ && job.attempt_ < kBlobAttempts) {
+      job.retry_later();
+      g_object_unref(download);
+      return;
+    }
     if (job.failure_) {
       job.sink_->finished(*job.failure_);
     } else {
@@ -136,8 +165,31 @@ class DownloadJob {
     g_object_unref(download);  // the signal holds its own reference while it runs
   }
 
+  // Hands the sink to a new download of the same URL after a short wait.
+  void retry_later() {
+    struct Retry {
+      Owned<WebKitWebView> view;
+      std::string url;
+      std::unique_ptr<DownloadSink> sink;
+      int attempt;
+    };
+    auto* retry = new Retry{std::move(view_), std::move(url_), std::move(sink_), attempt_ + 1};
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, kBlobRetryMs,
+        [](gpointer data) -> gboolean {
+          auto& again = *static_cast<Retry*>(data);
+          start(again.view.get(), std::move(again.url), std::move(again.sink), again.attempt);
+          return G_SOURCE_REMOVE;
+        },
+        retry, [](gpointer data) { delete static_cast<Retry*>(data); });
+  }
+
   std::unique_ptr<DownloadSink> sink_;
   std::optional<Error> failure_;
+  Owned<WebKitWebView> view_;  // set only for downloads the document asked for
+  std::string url_;
+  int attempt_ = 1;
+  bool blob_missing_ = false;
 };
 
 class GtkWebkitWindow final : public Window {
@@ -470,10 +522,8 @@ void GtkWebkitWindow::download(std::string_view url, std::unique_ptr<DownloadSin
     sink->finished(Error{"the window is gone"});
     return;
   }
-  const std::string text(url);
   // Started from the view, so that the blob is looked up where the document made it.
-  Owned<WebKitDownload> download(webkit_web_view_download_uri(view_, text.c_str()));
-  DownloadJob::attach(download.get(), std::move(sink));
+  DownloadJob::start(view_, std::string(url), std::move(sink));
 }
 
 gboolean GtkWebkitWindow::on_message(WebKitUserContentManager*, JSCValue* value,
