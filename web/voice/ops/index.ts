@@ -5,10 +5,13 @@ import './voice-start';
 import './voice-mark';
 import './voice-segment';
 import './voice-status';
+import './voice-comment-edit';
+import './voice-delete';
 
 export { CONSENT, recordingTitle, VOICE_MEMOS_FOLDER } from './voice-start';
 export { MARK_LABEL_LIMIT, MAX_MARKS } from './voice-mark';
 export { isKeptAudioType, MAX_RECORDING_BYTES, MAX_SEGMENT_NUMBER } from './voice-segment';
 export { REASON_LIMIT, RECORDING_STATUSES, type RecordingStatus } from './voice-status';
 export { MAX_RECORDING_MS, RECORDING_NOT_FOUND } from './recording';
+export { COMMENT_TEXT_LIMIT } from './voice-comment-edit';
 export * as voiceOpMessages from './messages';
