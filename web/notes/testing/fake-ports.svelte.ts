@@ -26,6 +26,8 @@ export interface FakePorts extends NotesPorts {
   readonly went: Array<[string, boolean]>;
   readonly asked: ConfirmRequest[];
   readonly picked: PickerRequest[];
+  readonly opens: string[];
+  readonly prefs: Record<string, unknown>;
   answer: ConfirmResult;
   hash: string;
 }
@@ -41,6 +43,8 @@ export function fakePorts(state: WorkspaceState): FakePorts {
     went: [],
     asked: [],
     picked: [],
+    opens: [],
+    prefs: {},
     answer: { ok: true, value: '' },
     hash: '#/notes',
     async dispatch(op, args, options = {}): Promise<TransactionResult | null> {
@@ -94,6 +98,12 @@ export function fakePorts(state: WorkspaceState): FakePorts {
     copy: async () => {},
     address: () => 'app://local/',
     search: () => {},
+    opened(id) {
+      ports.opens.push(id);
+    },
+    setPref(key, value) {
+      ports.prefs[key] = value;
+    },
   };
   return ports;
 }

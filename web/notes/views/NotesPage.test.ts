@@ -40,6 +40,16 @@ describe('notes page', () => {
     },
   );
 
+  it('remembers an opened note once as the last note and counts it as opened', async () => {
+    const ports = show({ slug: 'plan' });
+    // A change to the state re-renders the page; the note is still the same one opened.
+    expect(
+      await ports.dispatch('body.set', { id: 'note:plan', body: '# Plan\n\nWater.' }),
+    ).not.toBeNull();
+    expect(ports.prefs).toEqual({ lastNote: 'plan' });
+    expect(ports.opens).toEqual(['note:plan']);
+  });
+
   it('opens a note by its slug as an object page with its meta line', () => {
     show({ slug: 'plan' });
     expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Plan');

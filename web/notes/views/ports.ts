@@ -4,7 +4,9 @@ import {
   confirm,
   openPicker,
   overlays,
+  rememberOpened,
   router,
+  setPref,
   toast,
   workspace,
   type ConfirmRequest,
@@ -30,6 +32,9 @@ export interface NotesPorts {
   readonly pick: (request: PickerRequest) => void;
   readonly copy: (text: string) => Promise<void>;
   readonly address: () => string;
+  /** Counts an opened record in `recent` and `usage`. */
+  readonly opened: (id: string) => void;
+  readonly setPref: (key: string, value: unknown) => void;
   /** Opens the search of the palette. */
   readonly search: () => void;
 }
@@ -45,6 +50,8 @@ export function documentPorts(): NotesPorts {
     pick: openPicker,
     copy: (text) => navigator.clipboard.writeText(text),
     address: () => `${location.origin}${location.pathname}`,
+    opened: (id) => void rememberOpened(id),
+    setPref: (key, value) => void setPref(key, value),
     search: () => void overlays.services.shortcuts.search?.(),
   };
 }

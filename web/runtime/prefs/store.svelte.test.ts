@@ -142,4 +142,23 @@ describe('reactivity', () => {
     stop();
     expect(seen).toEqual([undefined, true, false]);
   });
+
+  it.each<[string, () => Promise<void>]>([
+    ['setPref', () => setPref('lastNote', 'note:a')],
+    ['updatePref', () => updatePref('recent', (ids) => [...(Array.isArray(ids) ? ids : []), 'x'])],
+    ['rememberOpened', () => rememberOpened('note:a')],
+  ])('does not make an effect that writes with %s depend on its own write', (_, write) => {
+    let runs = 0;
+    const stop = $effect.root(() => {
+      $effect(() => {
+        runs += 1;
+        void write();
+      });
+    });
+    flushSync();
+    void setPref('theme', 'light');
+    flushSync();
+    stop();
+    expect(runs).toBe(1);
+  });
 });

@@ -1,5 +1,6 @@
 // The preference store of the document. Reads are reactive: a component that reads a preference follows it.
 
+import { untrack } from 'svelte';
 import {
   mergePrefs,
   privatePart,
@@ -29,8 +30,10 @@ class PrefStore {
     return this.#merged[key];
   }
 
+  // A write reads the current map untracked: an effect that writes a preference must not come to depend on the map
+  // its own write replaces, or it runs again after every write, for ever.
   set(entries: Readonly<PrefMap>): Promise<void> {
-    const next = { ...this.#merged, ...entries };
+    const next = { ...untrack(() => this.#merged), ...entries };
     this.#source = next;
     if (this.#sealed) {
       // Private keys are read from the overlay while it is sealed; a new value must land there too.
@@ -99,7 +102,7 @@ export function deviceNamePref(): string | null {
 
 /** `setPref` with a function of the current value. */
 export function updatePref(key: string, update: (current: unknown) => unknown): Promise<void> {
-  return setPref(key, update(getPref(key)));
+  return setPref(key, update(untrack(() => getPref(key))));
 }
 
 /** The part of the current source that is not public. */
@@ -129,8 +132,10 @@ export function recentIds(): string[] {
 
 /** Notes that a record's page was opened: its id moves to the front of `recent` and its `usage` rises; one write. */
 export function rememberOpened(id: string): Promise<void> {
-  return store.set({
-    recent: withRecent(getPref('recent'), id),
-    usage: withUsage(getPref('usage'), id),
-  });
+  return untrack(() =>
+    store.set({
+      recent: withRecent(getPref('recent'), id),
+      usage: withUsage(getPref('usage'), id),
+    }),
+  );
 }
