@@ -26,6 +26,23 @@ describe('page.create', () => {
     expect(result.nav).toBe('#/notes/plan-2');
   });
 
+  it('makes a wiki page with its heading in a folder of its own in the Wiki', () => {
+    const { state: withFolder } = run(workspace([]), 'folder.create', {
+      id: 'folder:soil',
+      tree: 'wiki',
+      title: 'Soil',
+      parent: 'folder:wiki-topics',
+    });
+    const { state } = run(withFolder, 'page.create', {
+      id: 'topic:t1',
+      type: 'topic',
+      title: 'Compost',
+      folder: 'folder:soil',
+    });
+    expect(recordById(state, 'topic:t1')).toMatchObject({ folder: 'folder:soil', sources: [] });
+    expect(bodyOf(state, 'topic:t1')).toBe('# Compost\n\n');
+  });
+
   it('files a note without a folder in the Inbox and links the event it is about', () => {
     const event = {
       id: 'item:ev',

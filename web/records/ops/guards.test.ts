@@ -149,6 +149,13 @@ describe('wiki text guard', () => {
     ],
     ['removing a person with its text', 'test.drop', { id: 'person:bo' }],
     ['a folder in the notes tree', 'test.make', { record: folder('plans') }],
+    ['a folder in the wiki tree', 'test.make', { record: folder('lore', { tree: 'wiki' }) }],
+    [
+      'a new wiki page with its text',
+      'test.make',
+      { record: { ...topic, id: 'topic:pond', slug: 'pond' }, body: '# Pond\n' },
+    ],
+    ['removing a wiki page with its text', 'test.drop', { id: 'topic:garden' }],
     ['the text of a note', 'test.make', { record: note('n9', 'Note'), body: 'mine' }],
   ])('allows %s', (_, op, args) => {
     expect(run(base, op, args).state.rev).toBe(base.rev + 1);
@@ -166,8 +173,11 @@ describe('wiki text guard', () => {
       'test.touch',
       { id: 'topic:garden', fields: { tags: ['plants'] } },
     ],
-    ['a new wiki page', 'test.make', { record: { ...topic, id: 'topic:pond', slug: 'pond' } }],
-    ['a folder in the wiki tree', 'test.make', { record: folder('lore', { tree: 'wiki' }) }],
+    [
+      'the text of an existing wiki page',
+      'test.touch',
+      { id: 'topic:garden', fields: {}, body: '# Garden\n\nMine now.\n' },
+    ],
     [
       'a seeded flag flipped on a person with text',
       'test.touch',
