@@ -51,3 +51,8 @@ export async function readRecordingAudio(
   }
   return { blobs, problems };
 }
+
+/** No audio at all: the whole recording could not be read (the store is closed, the index unreadable). */
+export function unreadable(error: unknown): RecordingAudio {
+  return { blobs: new Map(), problems: [{ n: -1, message: reasonOf(error) }] };
+}

@@ -1,4 +1,4 @@
-import type { RecordingAudio, SegmentProblem } from './segment-audio';
+import { unreadable, type RecordingAudio, type SegmentProblem } from './segment-audio';
 import {
   buildPieces,
   cycleSpeed,
@@ -7,6 +7,7 @@ import {
   SKIP_MS,
   type Piece,
   type SegmentEntry,
+  withUrls,
 } from './timeline';
 
 // The one player of the document: a recording's segments played one after the other on a single audio element
@@ -154,20 +155,15 @@ export class SharedPlayer {
     try {
       read = await this.#ports.read(id, segments);
     } catch (error) {
-      read = {
-        blobs: new Map(),
-        problems: [{ n: -1, message: error instanceof Error ? error.message : String(error) }],
-      };
+      read = unreadable(error);
     }
-    const urls = new Map([...read.blobs].map(([n, blob]) => [n, this.#ports.objectUrl(blob)]));
+    const playable = withUrls(read.blobs, this.#ports.objectUrl);
+    const urls = [...playable.values()].map((segment) => segment.url);
     if (load !== this.#loads) {
-      for (const url of urls.values()) this.#ports.revoke(url);
+      for (const url of urls) this.#ports.revoke(url);
       return;
     }
-    this.#urls = [...urls.values()];
-    const playable = new Map(
-      [...read.blobs].map(([n, blob]) => [n, { blob, url: urls.get(n) ?? '' }]),
-    );
+    this.#urls = urls;
     const { pieces, total } = buildPieces(
       segments,
       playable,

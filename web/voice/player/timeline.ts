@@ -56,6 +56,14 @@ export function buildPieces(
   return { pieces, total: from > 0 ? from : Math.max(0, facetMs) };
 }
 
+/** Each segment's blob with an object URL made for it. */
+export function withUrls(
+  blobs: ReadonlyMap<number, Blob>,
+  objectUrl: (blob: Blob) => string,
+): Map<number, PlayableSegment> {
+  return new Map([...blobs].map(([n, blob]) => [n, { blob, url: objectUrl(blob) }]));
+}
+
 const clamp = (value: number, low: number, high: number): number =>
   Math.min(high, Math.max(low, value));
 
