@@ -10,5 +10,7 @@ import './task-set';
 import './task-clear';
 import './plan';
 import './snooze';
+// The reminder operations (`todo.remind`, `reminder.*`) load with the todo operations.
+import '../reminders/ops';
 
 export { TODO_NOT_FOUND } from './todo-item';
