@@ -178,7 +178,8 @@ describe('the sheet host', () => {
 
   it('shows the placeholder for a kind without a sheet', async () => {
     store.open('people-import');
-    expect(await screen.findByRole('heading', { name: 'Not available' })).toBeTruthy();
+    expect(await screen.findByRole('heading', { name: 'People import' })).toBeTruthy();
+    expect(screen.getByText('This sheet arrives with its unit.')).toBeTruthy();
     flushSync();
     expect(sheet()?.classList.contains('wide')).toBe(true);
   });

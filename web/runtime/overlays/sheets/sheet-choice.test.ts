@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { SheetLoader } from '../../registry/types';
-import { chooseSheet, type BuiltinSheets } from './sheet-choice';
+import { chooseSheet, placeholderTitle, type BuiltinSheets } from './sheet-choice';
 
 const loader = (): SheetLoader => () => Promise.reject(new Error('not loaded in this test'));
 const item = loader();
@@ -26,5 +26,16 @@ describe('the component of a sheet', () => {
     ['a bill without generic sheets', 'bill', {}, {}, 'placeholder'],
   ])('%s', (_, kind, args, builtins, source) => {
     expect(chooseSheet({ kind, args }, registered, builtins).source).toBe(source);
+  });
+});
+
+describe('the placeholder title', () => {
+  it.each([
+    ['people-import', 'People import'],
+    ['money-bill-split', 'Money bill split'],
+    ['x', 'X'],
+    ['', ''],
+  ])('%s reads %s', (kind, title) => {
+    expect(placeholderTitle(kind)).toBe(title);
   });
 });

@@ -37,6 +37,12 @@ export function chooseSheet(
   return { source: 'placeholder' };
 }
 
+/** The placeholder's title: the kind with blanks for its dashes and its first letter upper-cased. */
+export function placeholderTitle(kind: string): string {
+  const words = kind.replaceAll('-', ' ');
+  return words.charAt(0).toUpperCase() + words.slice(1);
+}
+
 // A slot that starts empty (a sheet then shows its placeholder); the object pages connect their sheets when they
 // load, later than the sheet column may first show.
 let builtinSheets: BuiltinSheets = {};
