@@ -4,6 +4,7 @@ import type { CreateOffer, OfferType } from '../render/references';
 import { SAVE_FAILED, type BodySend } from '../drafts/draft.svelte';
 import { noteDrafts } from '../drafts/document-drafts';
 import type { BodyEditorPorts, RenameRefusal } from './body-editor.svelte';
+import { BodyFocusMarks } from './body-focus.svelte';
 
 // How body editors of the document save: quietly through the write pipeline, refusals kept as their text.
 
@@ -50,6 +51,14 @@ export function pageRenamer(run: Dispatch = dispatch): BodyEditorPorts['rename']
       ...(error?.hint ? { hint: error.hint } : {}),
     };
   };
+}
+
+/** The notes of this document whose body starts editing when next shown. */
+export const bodyFocus = new BodyFocusMarks();
+
+/** Whether reloading the page now loses nothing a note editor holds or is saving. */
+export function noteDraftsReloadSafe(): boolean {
+  return noteDrafts.reloadSafe();
 }
 
 export function documentBodyPorts(): BodyEditorPorts {
