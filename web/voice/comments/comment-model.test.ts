@@ -39,12 +39,12 @@ describe('commentList', () => {
   const body = '# Memo\n\nSome notes\n[0:10] second\n[0:05] first\nplain\n[0:10] tie typed';
   it('lists typed comments and marks by time, typed first at equal times', () => {
     const list = commentList(body, [{ ms: 10_000, label: 'tie mark' }, { ms: 2000 }]);
-    expect(list.map((c) => [c.key, c.ms, c.at, c.text])).toEqual([
-      ['mark:1', 2000, '0:02', 'Mark'],
-      ['typed:1', 5000, '0:05', 'first'],
-      ['typed:0', 10_000, '0:10', 'second'],
-      ['typed:2', 10_000, '0:10', 'tie typed'],
-      ['mark:0', 10_000, '0:10', 'tie mark'],
+    expect(list.map((c) => [c.key, c.ms, c.at, c.text, c.bare])).toEqual([
+      ['mark:1', 2000, '0:02', 'Mark', true],
+      ['typed:1', 5000, '0:05', 'first', false],
+      ['typed:0', 10_000, '0:10', 'second', false],
+      ['typed:2', 10_000, '0:10', 'tie typed', false],
+      ['mark:0', 10_000, '0:10', 'tie mark', false],
     ]);
   });
 

@@ -15,7 +15,13 @@ export interface Comment {
   readonly place: number;
   /** The full line, or the mark's JSON text: what an edit expects to find unchanged. */
   readonly expected: string;
+  /** A mark set without a label: listed as "Comment", exported as "Mark". */
+  readonly bare: boolean;
 }
+
+/** The id of a comment's element in the list, which a timeline marker focuses. */
+export const commentElementId = (key: string): string =>
+  `orbo-comment-${key.replace(/[^a-z0-9-]/gi, '-')}`;
 
 /** The text a mark without a label carries into lists and exports. */
 export const UNLABELLED_MARK = 'Mark';
@@ -58,14 +64,17 @@ export function commentList(body: string, marks: readonly MarkLike[]): Comment[]
       kind: 'line',
       place: index,
       expected: line,
+      bare: false,
     });
   });
   const marked = marks.map((mark, index): Comment => {
     const ms = typeof mark.ms === 'number' && Number.isFinite(mark.ms) ? mark.ms : 0;
+    const labelled = typeof mark.label === 'string' && mark.label !== '';
     return {
       ms,
       at: clockText(ms),
-      text: typeof mark.label === 'string' && mark.label !== '' ? mark.label : UNLABELLED_MARK,
+      text: labelled ? (mark.label as string) : UNLABELLED_MARK,
+      bare: !labelled,
       key: `mark:${String(index)}`,
       kind: 'mark',
       place: index,

@@ -56,7 +56,13 @@ const ELEMENT_EVENTS = [
 function entriesOf(audio: PlayerFacet): SegmentEntry[] {
   return (audio.segments ?? []).flatMap((segment) =>
     typeof segment.n === 'number'
-      ? [{ n: segment.n, ms: typeof segment.ms === 'number' ? segment.ms : 0 }]
+      ? [
+          {
+            n: segment.n,
+            ms: typeof segment.ms === 'number' ? segment.ms : 0,
+            ...(typeof segment.mime === 'string' ? { mime: segment.mime } : {}),
+          },
+        ]
       : [],
   );
 }
@@ -131,7 +137,8 @@ export class SharedPlayer {
     this.#detach = null;
     this.#element = element;
     if (!element) return;
-    const handler = (event: Event): void => this.#handle(event.type);
+    const handler = (event: Event): void =>
+      this.#handle(event.type as (typeof ELEMENT_EVENTS)[number]);
     for (const type of ELEMENT_EVENTS) element.addEventListener(type, handler);
     this.#detach = () => {
       for (const type of ELEMENT_EVENTS) element.removeEventListener(type, handler);

@@ -25,6 +25,8 @@ export interface Piece {
 export interface SegmentEntry {
   readonly n: number;
   readonly ms?: number;
+  /** The container type the segment was recorded in. */
+  readonly mime?: string;
 }
 
 export interface PlayableSegment {
