@@ -77,3 +77,47 @@ it('saves once after a pause, and once more for what is typed after it', async (
     expect((await savedTexts(page))[1]?.endsWith(' one two')).toBe(true);
   });
 });
+
+it('shows a change saved from a second page as a conflict, and settles it both ways', async () => {
+  const channel = `conflict-${Date.now()}`;
+  const open = async () => {
+    const watched = await browser.newPage();
+    await watched.page.goto(`${probe.server.origin}/?channel=${channel}`);
+    await watched.page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
+    return watched;
+  };
+  const edit = async (page: Page, text: string) => {
+    await page.getByRole('textbox', { name: 'Body. Edit' }).click({ position: { x: 4, y: 4 } });
+    const field = page.getByRole('textbox', { name: 'Body', exact: true });
+    await field.pressSequentially(text);
+    return field;
+  };
+  const first = await open();
+  const second = await open();
+  try {
+    const mine = await edit(first.page, ' mine');
+    await expect.poll(() => savedTexts(first.page)).toHaveLength(1);
+
+    // The second page starts from what the first stored and saves its own text over it.
+    const theirs = await edit(second.page, ' theirs');
+    await expect.poll(() => savedTexts(second.page)).toHaveLength(1);
+    const theirText = (await savedTexts(second.page))[0] ?? '';
+    expect(theirText.endsWith(' mine theirs')).toBe(true);
+
+    await first.page.getByText('Updated elsewhere').waitFor();
+    await first.page.getByRole('button', { name: 'Show both' }).click();
+    const both = await mine.inputValue();
+    expect(both).toContain('\n\n---\n\n<!-- Updated elsewhere -->\n');
+    expect(both.endsWith(theirText)).toBe(true);
+    // Showing both saves the joined text, which in turn is a change elsewhere for the second page.
+    await expect.poll(() => savedTexts(first.page)).toHaveLength(2);
+    await second.page.getByText('Updated elsewhere').waitFor();
+    await second.page.getByRole('button', { name: 'Use theirs' }).click();
+    expect(await theirs.inputValue()).toBe(both);
+    await expect.poll(() => second.page.getByText('Updated elsewhere').count()).toBe(0);
+    expect([first.problems, second.problems]).toEqual([[], []]);
+  } finally {
+    await first.page.close();
+    await second.page.close();
+  }
+});

@@ -1,10 +1,10 @@
 // The entry of the note body probe page (end-to-end tests only): one body editor over a hostile stored body, with
-// saves kept in memory. Every accepted save is appended to `#saves` as one line of JSON.
+// saves kept in memory, or shared with other pages of the probe through local storage when the address names a
+// channel (`?channel=<name>`). Every accepted save is appended to `#saves` as one line of JSON.
 import '../../records/zod';
 import '../../assets/styles/global.css';
 import { mount } from 'svelte';
-import { DraftRegistry } from '../../notes/drafts/draft-registry.svelte';
-import BodyEditor from '../../notes/editor/BodyEditor.svelte';
+import NoteBodyProbe from './NoteBodyProbe.svelte';
 
 export const HOSTILE_BODY = [
   '# Plan',
@@ -24,24 +24,12 @@ saves.id = 'saves';
 
 if (target) {
   target.append(saves);
-  mount(BodyEditor, {
+  mount(NoteBodyProbe, {
     target,
     props: {
-      id: 'note:probe',
-      body: HOSTILE_BODY,
-      title: 'Plan',
-      ports: {
-        drafts: new DraftRegistry(() => 'local:probe'),
-        send: async (_id, body) => {
-          // A save takes a while, so that typing can arrive while one is in flight.
-          await new Promise((resolve) => setTimeout(resolve, 300));
-          saves.append(`${JSON.stringify(body)}\n`);
-          return null;
-        },
-        rename: async () => null,
-        toast: () => undefined,
-      },
-      env: { resolve: () => null, readOnly: false },
+      initial: HOSTILE_BODY,
+      channel: new URLSearchParams(location.search).get('channel'),
+      saved: (body: string) => saves.append(`${JSON.stringify(body)}\n`),
     },
   });
   document.documentElement.dataset['probe'] = 'ready';
