@@ -1,12 +1,15 @@
 import { flushAll } from '../records/index';
 import {
   ThemeState,
+  connectBuiltinSheets,
   connectOverlays,
   connectOverlayServices,
+  connectWorkspaceParts,
   FlushPorts,
   keyBindings,
   overlays,
   router,
+  setFolderTargets,
   toast,
   workspace,
   WorkspaceLink,
@@ -22,7 +25,12 @@ import {
   watchLockTriggers,
 } from '../vault/index';
 import { createVoiceControls, voiceShortcuts } from '../voice/index';
-import { flushNoteDrafts } from '../notes/index';
+import {
+  flushNoteDrafts,
+  itemSheetLoader,
+  notesFolderTargets,
+  ObjectPagePart,
+} from '../notes/index';
 import { closeWindow, type CloseRequests } from './close-request';
 
 // The composition root of the document: the one place that builds the services and hands each what it needs.
@@ -80,13 +88,17 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
     model: workspace,
     link,
     flushPorts,
-    // The recording shortcuts (record, the Record menu) join the overlays' own while the workspace is mounted.
+    // The recording shortcuts (record, the Record menu) join the overlays' own while the workspace is mounted; so
+    // do the object page, the item sheet and the folder picker's move rules of the notes feature.
     connectOverlays: (target) => {
       const stops = [
         connectOverlayServices(target),
         connectOverlays({
           shortcuts: { ...overlays.services.shortcuts, ...voiceShortcuts(voice, () => view) },
         }),
+        connectBuiltinSheets({ item: itemSheetLoader }),
+        setFolderTargets(notesFolderTargets),
+        connectWorkspaceParts({ objectPage: ObjectPagePart }),
       ];
       return () => {
         for (const stop of stops.reverse()) stop();

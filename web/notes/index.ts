@@ -3,6 +3,12 @@
 
 export { notesUnit } from './unit';
 export { default as ObjectPagePart } from './views/ObjectPagePart.svelte';
+export { notesFolderTargets } from './views/folder-targets';
+// The item sheet, and the runner it hands the facet parts features register as the sheets `todo` (the task) and
+// `event-time` (the time).
+export { itemSheetLoader } from './sheets/loader';
+export { itemSheetRunner } from './sheets/runner-context';
+export type { SheetRun } from './sheets/runner-context';
 export { default as KnowledgeTree } from './views/KnowledgeTree.svelte';
 export { moveTargets, pageCount, pagesOf, pageTitle, subfolders } from './folders/queries';
 export { filingCheck, folderNameCheck, moveCheck } from './folders/checks';

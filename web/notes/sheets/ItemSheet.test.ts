@@ -1,0 +1,140 @@
+// @vitest-environment jsdom
+import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/svelte';
+import { afterEach, describe, expect, it } from 'vitest';
+import { hasFacet, recordById, type StoredRecord } from '../../records/index';
+import { workspace } from '../../records/ops/testing/test-kit';
+import { fakePorts } from '../testing/fake-ports.svelte';
+import { note, page } from '../testing/records';
+import ItemSheet from './ItemSheet.svelte';
+import type { ItemSheetKind } from './item-sheet';
+
+afterEach(() => cleanup());
+
+const ANA = page('person', 'ana', 'Ana Novak', 'folder:wiki-people', { handle: 'ana', tags: [] });
+const TASK = { task: { status: 'todo', done: null } };
+
+function show(
+  kind: ItemSheetKind,
+  id: string,
+  records: StoredRecord[],
+  bodies: Array<[string, string]> = [],
+  extra: Record<string, string> = {},
+) {
+  const ports = Object.assign(fakePorts(workspace(records, bodies)), {
+    sheets: [] as Array<[string, unknown]>,
+    closed: 0,
+    openSheet(kind: string, args: unknown) {
+      ports.sheets.push([kind, args]);
+    },
+  });
+  render(ItemSheet, {
+    props: {
+      args: { id, ...extra },
+      kind,
+      ports,
+      close: () => {
+        ports.closed += 1;
+      },
+    },
+  });
+  return ports;
+}
+
+describe('item sheet', () => {
+  it.each([
+    ['todo', 'This todo was deleted.'],
+    ['event', 'This event is no longer in the calendar.'],
+    ['item', 'This item was deleted.'],
+  ] as const)('names a missing %s', (kind, text) => {
+    show(kind, 'gone', []);
+    screen.getByRole('heading', { name: 'Not found' });
+    screen.getByText(text);
+  });
+
+  it('opens a plain note on its page instead', () => {
+    const ports = show('item', 'note:plan', [note('plan', 'Plan', 'folder:notes-inbox')]);
+    expect(ports.closed).toBe(1);
+    expect(ports.went).toEqual([['#/notes/plan', false]]);
+  });
+
+  it('shows a todo with its note, links and the facets it can still gain', () => {
+    show(
+      'todo',
+      'note:call',
+      [
+        ANA,
+        note('call', 'Call Ana', 'folder:notes-inbox', {
+          ...TASK,
+          links: { people: ['person:ana'] },
+        }),
+      ],
+      [['note:call', '# Call Ana\n\nAsk about the roof.']],
+    );
+    screen.getByRole('heading', { name: 'Call Ana' });
+    screen.getByRole('button', { name: /^Mark done/ });
+    const add = screen.getByRole('group', { name: 'Add' });
+    expect([...add.querySelectorAll('button')].map((button) => button.textContent?.trim())).toEqual(
+      ['+ Place/Project'],
+    );
+    screen.getByRole('button', { name: 'Unlink Ana Novak' });
+    screen.getByRole('link', { name: 'Inbox ›' });
+    screen.getByRole('button', { name: 'Remove note' });
+  });
+
+  it('unlinks a person with a toast', async () => {
+    const ports = show('todo', 'note:call', [
+      ANA,
+      note('call', 'Call Ana', 'folder:notes-inbox', {
+        ...TASK,
+        links: { people: ['person:ana'] },
+      }),
+    ]);
+    await fireEvent.click(screen.getByRole('button', { name: 'Unlink Ana Novak' }));
+    await waitFor(() => expect(ports.toasts).toContain('Unlinked Ana Novak'));
+    const links = recordById(ports.model.state, 'note:call')?.links as
+      { people?: string[] } | undefined;
+    expect(links?.people ?? []).toEqual([]);
+  });
+
+  it('asks before removing a note with text, and keeps it when declined', async () => {
+    const records = [note('call', 'Call Ana', 'folder:notes-inbox', TASK)];
+    const ports = show('todo', 'note:call', records, [['note:call', '# Call Ana\n\nRoof.']]);
+    ports.answer = { ok: false };
+    await fireEvent.click(screen.getByRole('button', { name: 'Remove note' }));
+    await waitFor(() => expect(ports.asked).toHaveLength(1));
+    expect(ports.asked[0]).toMatchObject({
+      title: 'Remove the note from Call Ana?',
+      text: 'Its text is deleted.',
+      confirm: 'Remove',
+      danger: true,
+    });
+    expect(hasFacet(recordById(ports.model.state, 'note:call'), 'body')).toBe(true);
+
+    ports.answer = { ok: true, value: '' };
+    await fireEvent.click(screen.getByRole('button', { name: 'Remove note' }));
+    await waitFor(() =>
+      expect(hasFacet(recordById(ports.model.state, 'note:call'), 'body')).toBe(false),
+    );
+    // The task remains, so the todo sheet stays.
+    expect(ports.closed).toBe(0);
+    expect(ports.sheets).toEqual([]);
+  });
+
+  it('removes a note with only its heading without asking', async () => {
+    const records = [note('call', 'Call Ana', 'folder:notes-inbox', TASK)];
+    const ports = show('todo', 'note:call', records, [['note:call', '# Call Ana\n\n']]);
+    await fireEvent.click(screen.getByRole('button', { name: 'Remove note' }));
+    await waitFor(() =>
+      expect(hasFacet(recordById(ports.model.state, 'note:call'), 'body')).toBe(false),
+    );
+    expect(ports.asked).toEqual([]);
+  });
+
+  it('deletes the item from its Delete button and closes', async () => {
+    const records = [note('call', 'Call Ana', 'folder:notes-inbox', TASK)];
+    const ports = show('todo', 'note:call', records);
+    await fireEvent.click(screen.getByRole('button', { name: 'Delete…' }));
+    await waitFor(() => expect(recordById(ports.model.state, 'note:call')).toBeUndefined());
+    expect(ports.closed).toBe(1);
+  });
+});
