@@ -49,3 +49,12 @@ export {
   remindersOf,
 } from './entry';
 export { elapsedMs, zoneInstant } from './elapsed';
+export { ReminderEngine, RETRY_MS, STALE_MS, startReminderEngine, tagOf } from './engine';
+export type { EngineSchedule, Firing, ReminderEnginePorts } from './engine';
+export { reminderBanner, reminderNotification, reminderRoute } from './announce';
+export type { ReminderBanner, ReminderNotification } from './announce';
+export { browserNotifications } from './system-notifications';
+export type { NotificationApi, SystemNotifications } from './system-notifications';
+export { startReminders } from './reminder-services';
+export type { BannerPort, ReminderDispatch, ReminderServicePorts } from './reminder-services';
+export { whileOpen } from './while-open.svelte';
