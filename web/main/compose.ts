@@ -32,6 +32,7 @@ import {
   ObjectPagePart,
 } from '../notes/index';
 import { closeWindow, type CloseRequests } from './close-request';
+import { watchReminders } from './reminders';
 
 // The composition root of the document: the one place that builds the services and hands each what it needs.
 // The vault root reaches the workspace through the link and the flush ports; the workspace gets the same link,
@@ -121,6 +122,8 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
       theme.listen(view),
       // Recovery of recordings an earlier document left unfinished, once each opened vault is ready.
       voice.watch(() => workspace.ready),
+      // Reminders fire and announce themselves from each opening of the vault to its closing.
+      watchReminders(view, doc),
     ];
     keyBindings.setCover(() => root.locking);
     void root.start();
