@@ -11,6 +11,7 @@ debian_packages=(
   xvfb xauth xdotool x11-utils imagemagick dbus-daemon dbus-x11 procps
   chromium gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   hunspell-en-us hunspell-sl desktop-file-utils
+  pulseaudio gstreamer1.0-pulseaudio python3-gi gir1.2-atspi-2.0 at-spi2-core
   nodejs npm
 )
 

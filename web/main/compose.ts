@@ -8,6 +8,7 @@ import {
   FlushPorts,
   keyBindings,
   overlays,
+  provideRailTools,
   router,
   setFolderTargets,
   toast,
@@ -24,7 +25,12 @@ import {
   VaultRoot,
   watchLockTriggers,
 } from '../vault/index';
-import { createVoiceControls, voiceShortcuts } from '../voice/index';
+import {
+  createVoiceControls,
+  recordRailTool,
+  voiceShortcuts,
+  type VoiceControls,
+} from '../voice/index';
 import {
   flushNoteDrafts,
   itemSheetLoader,
@@ -44,6 +50,8 @@ export interface DocumentServices {
   readonly link: WorkspaceLink;
   /** What every workspace the root mounts is wired with. */
   readonly wiring: WorkspaceWiring;
+  /** The recording controls every record button, shortcut, menu and the voice page share. */
+  readonly voice: VoiceControls;
   /** Starts what runs for the life of the page (lock triggers, close requests, theme, key cover, the vault
    *  root itself); returns the one function that stops it all. */
   start(): () => void;
@@ -122,6 +130,9 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
       theme.listen(view),
       // Recovery of recordings an earlier document left unfinished, once each opened vault is ready.
       voice.watch(() => workspace.ready),
+      provideRailTools(() => [
+        recordRailTool({ live: voice.live, record: () => void voice.record() }),
+      ]),
       // Reminders fire and announce themselves from each opening of the vault to its closing.
       watchReminders(view, doc),
     ];
@@ -133,5 +144,5 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
     };
   }
 
-  return { root, link, wiring, start };
+  return { root, link, wiring, voice, start };
 }

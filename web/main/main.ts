@@ -4,6 +4,7 @@ import { flushSync, mount } from 'svelte';
 import { defineWorkspaceFeatures, setOps } from '../records/index';
 import { notesUnit } from '../notes/index';
 import { todoTimeline } from '../todos/index';
+import { voiceUnit } from '../voice/index';
 import { registry } from '../runtime/index';
 import { baseSections } from './base-sections';
 import { boot } from './boot';
@@ -15,6 +16,12 @@ import Root from './Root.svelte';
 
 const target = document.getElementById('app');
 if (!target) throw new Error('The page has no #app element to mount the workspace on.');
+
+// The services exist before the boot: the voice unit's commands run on the document's recording controls. They
+// start only once the root view is mounted.
+const closeRequests = new CloseRequests();
+closeRequests.listen(window);
+const services = composeDocument({ window, document, closeRequests });
 
 boot({
   registry,
@@ -33,13 +40,10 @@ boot({
     }),
   // The Activity, Backlinks and Todos sections join when their components exist.
   baseSections: baseSections({}),
-  // The Todos, Calendar, Notes and Voice units and the reminder contributions join as their features are built.
-  units: { notes: notesUnit },
+  // The Todos and Calendar units and the reminder contributions join as their features are built.
+  units: { notes: notesUnit, voice: voiceUnit(services.voice, () => window) },
   mount: () => {
     document.documentElement.dataset.product = PRODUCT.kind;
-    const closeRequests = new CloseRequests();
-    closeRequests.listen(window);
-    const services = composeDocument({ window, document, closeRequests });
     mount(Root, { target, props: { services } });
     // The services start once the root view is mounted and its first effects have run; they live as long as the
     // page.

@@ -1,7 +1,7 @@
 // Notes and knowledge: pages and folders, their rules and operations (registered by importing ./ops/index), the
 // notes area's views and the object page.
 
-export { notesUnit } from './unit';
+export { notesPage, notesUnit } from './unit';
 export { default as ObjectPagePart } from './views/ObjectPagePart.svelte';
 export { notesFolderTargets } from './views/folder-targets';
 // The item sheet, and the runner it hands the facet parts features register as the sheets `todo` (the task) and

@@ -62,6 +62,25 @@ describe('VoiceControls', () => {
     expect(world.vault.calls.filter((call) => call.op === 'voice.start')).toHaveLength(1);
   });
 
+  it('focuses the bar of a page that shows only after the move, once, and not after the stop', async () => {
+    const { voice } = controls();
+    await voice.record();
+    expect(await voice.goToLive()).toBe(false);
+    let focused = 0;
+    const bar = { focus: () => (focused += 1) };
+    voice.runtime?.rec.registerBar(bar);
+    expect(focused).toBe(1);
+    voice.runtime?.rec.registerBar(null);
+    voice.runtime?.rec.registerBar(bar);
+    expect(focused).toBe(1);
+
+    voice.runtime?.rec.registerBar(null);
+    expect(await voice.goToLive()).toBe(false);
+    await voice.control().stopAndSave();
+    voice.runtime?.rec.registerBar(bar);
+    expect(focused).toBe(1);
+  });
+
   it('stays put and says why when pending edits cannot be saved', async () => {
     const { voice, visits, errors, failFlush } = controls();
     await voice.record();

@@ -124,9 +124,9 @@ export class VoiceControls {
     }
     this.#options.closeSettings();
     this.#options.go(route);
-    // The bar registers itself once the page shows it.
+    // The page loads after the move; its bar takes the focus when it registers.
     await Promise.resolve();
-    return runtime.focusBar();
+    return runtime.rec.focusWhenShown();
   }
 
   /** Recovers unfinished recordings of the vault now open. */

@@ -20,6 +20,8 @@ export class LiveRecording {
   #notes = $state(0);
   #gap = $state(0);
   #barEl = $state.raw<Focusable | null>(null);
+  // The page that shows the bar loads after the move to it: a focus asked for before then is given on arrival.
+  #focusWanted = false;
   /** Recording key → share uploaded; this build never fills it. */
   readonly progress = new SvelteMap<string, number>();
 
@@ -76,6 +78,7 @@ export class LiveRecording {
     this.#id = null;
     this.#level = 0;
     this.#gap = 0;
+    this.#focusWanted = false;
   }
 
   setMs(ms: number): void {
@@ -101,5 +104,22 @@ export class LiveRecording {
   /** The recording bar registers itself while shown; it passes null when it goes. */
   registerBar(element: Focusable | null): void {
     this.#barEl = element;
+    if (element && this.#focusWanted) {
+      this.#focusWanted = false;
+      element.focus();
+    }
+  }
+
+  /** Focuses the bar, or while a recording is live and its bar not shown yet, lets the bar take the focus when it
+   *  shows. Returns whether the bar took the focus now. */
+  focusWhenShown(): boolean {
+    const bar = this.#barEl;
+    if (bar) {
+      this.#focusWanted = false;
+      bar.focus();
+      return true;
+    }
+    this.#focusWanted = this.#id !== null;
+    return false;
   }
 }
