@@ -25,3 +25,20 @@ export {
   type QuickDefaults,
   type RemovedDefaults,
 } from './quick-add-field/index';
+
+// Todo rows for every list of todos (the todos page, the sections of project and place pages, the calendar's and
+// the palette's lists), with the facts they show and the ports they act through.
+export { default as TodoRow } from './rows/TodoRow.svelte';
+export { CHECK_HOLD_MS, rowFacts } from './rows/row-facts';
+export type { ContextChip, ReminderBell, RowFacts } from './rows/row-facts';
+export { isExternalEvent, rowMenu } from './rows/row-menu';
+export { documentTodoPorts, type TodoPorts } from './views/ports';
+export { relatedTodos, relatesTo } from './section/related-todos';
+export { planCalls, planPresets, type PlanPreset } from './sheet/plan-presets';
+export { taskPart, todoIdOf, type TaskPart, type TaskRunner } from './sheet/task-part';
+
+/** The Todos section of project and place pages, loaded when a page first shows it. */
+export const todosSection = () => import('./section/TodosSection.svelte');
+/** The todo's part of the item sheet (props: `id`, the sheet's `run`, and optionally `when` and `properties`
+ *  snippets), loaded when an item sheet first shows a task. */
+export const todoTaskPart = () => import('./sheet/TodoTaskPart.svelte');
