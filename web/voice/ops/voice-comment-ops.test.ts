@@ -139,6 +139,30 @@ describe('voice.delete', () => {
     ]);
   });
 
+  it('removes the recording’s transcript with it', () => {
+    const base = recorded();
+    const recording = base.recs.get(ID)!;
+    const transcriptId = `transcript:${KEY}`;
+    const transcript = {
+      ...recording,
+      id: transcriptId,
+      type: 'transcript',
+      slug: KEY,
+      title: null,
+    };
+    const withTranscript = workspace(
+      [
+        ...[...base.recs.values()].filter((record) => record.id !== ID),
+        { ...recording, audio: { ...(recording.audio as object), transcript: transcriptId } },
+        transcript,
+      ],
+      [...base.bodies],
+    );
+    expect(withTranscript.recs.has(transcriptId)).toBe(true);
+    const { state } = run(withTranscript, 'voice.delete', { id: ID, at: AT });
+    expect([state.recs.has(ID), state.recs.has(transcriptId)]).toEqual([false, false]);
+  });
+
   it('refuses what is no recording with not-found', () => {
     expect(
       shapeOf(refusal(recorded(), 'voice.delete', { id: 'folder:voice-memos' })),
