@@ -69,6 +69,20 @@ describe('notes page', () => {
     expect(title.getAttribute('aria-disabled')).toBe('true');
   });
 
+  it.each([
+    ['Enter renames', 'Enter', 'Plan B', 'Plan B'],
+    ['Escape cancels', 'Escape', 'Plan B', 'Plan'],
+  ])('%s and gives the focus back to the title', async (_, key, typed, shown) => {
+    const ports = show({ slug: 'plan' });
+    await fireEvent.click(screen.getByRole('button', { name: 'Plan' }));
+    const field = screen.getByRole('textbox', { name: 'Title' });
+    await fireEvent.input(field, { target: { value: typed } });
+    await fireEvent.keyDown(field, { key });
+    const title = await screen.findByRole('button', { name: shown });
+    await waitFor(() => expect(document.activeElement).toBe(title));
+    expect(recordById(ports.model.state, 'note:plan')?.title).toBe(shown);
+  });
+
   it('archives and restores a note from its actions', async () => {
     const ports = show({ slug: 'plan' });
     pageActions.actions.find((action) => action.id === 'archive')?.run?.();

@@ -1,0 +1,98 @@
+import AxeBuilder from '@axe-core/playwright';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { withApp } from './harness';
+
+// A note's object page and item sheet in the built document: renamed from its title, archived and restored from the
+// page's keys and actions, shown in the item sheet, and deleted through its confirmation.
+
+async function shellShown(page: Page): Promise<void> {
+  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
+  await page.locator('main#main[aria-busy="false"]').waitFor();
+}
+
+async function seriousViolations(page: Page): Promise<string[]> {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  return violations
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .flatMap((violation) =>
+      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
+    );
+}
+
+async function newNote(page: Page, origin: string, title: string): Promise<void> {
+  await page.goto(`${origin}/#/notes/f/notes-ideas`);
+  await page.getByRole('heading', { name: 'Ideas', level: 1 }).waitFor();
+  await page.getByRole('button', { name: 'New note in Ideas' }).click();
+  const name = page.getByRole('textbox', { name: 'New note in Ideas' });
+  await name.fill(title);
+  await name.press('Enter');
+  await page.getByRole('link', { name: new RegExp(title) }).click();
+  await page.getByRole('heading', { name: title, level: 1 }).waitFor();
+}
+
+describe('object page and item sheet', () => {
+  it('renames a note from its title and archives and restores it', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      await newNote(page, server.origin, 'Seed list');
+      expect(await seriousViolations(page)).toEqual([]);
+
+      await page.locator('body').click({ position: { x: 5, y: 400 } });
+      await page.keyboard.press('e');
+      const title = page.getByRole('textbox', { name: 'Title' });
+      await expect
+        .poll(() => title.evaluate((input) => input === document.activeElement))
+        .toBe(true);
+      await title.fill('Seed plan');
+      await title.press('Enter');
+      await page.getByRole('heading', { name: 'Seed plan', level: 1 }).waitFor();
+      // After the rename the focus is back on the title, not lost to the page.
+      await expect
+        .poll(() => page.evaluate(() => document.activeElement?.closest('h1') !== null))
+        .toBe(true);
+
+      await page.getByRole('button', { name: / actions$/ }).click();
+      await page.getByRole('menuitem', { name: 'Archive' }).click();
+      const restore = page.getByRole('button', { name: 'Restore', exact: true });
+      await restore.waitFor();
+      await page
+        .locator('.notes-object-meta')
+        .getByText(/^Archived \d/)
+        .waitFor();
+      await restore.click();
+      await restore.waitFor({ state: 'detached' });
+      expect(problems).toEqual([]);
+    });
+  });
+
+  it('shows a note in the item sheet and deletes it there with undo offered', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      await newNote(page, server.origin, 'Pond');
+      const id = await page.locator('article[data-record]').getAttribute('data-record');
+
+      await page.goto(
+        `${server.origin}/#/notes/f/notes-ideas?sheet=item/id=${String(id)};facet=note`,
+      );
+      const sheet = page.getByRole('dialog', { name: 'Pond' });
+      await sheet.waitFor();
+      await sheet.getByRole('group', { name: 'Add' }).waitFor();
+      await sheet.getByRole('button', { name: '+ Todo' }).waitFor();
+      await sheet.getByRole('link', { name: 'Ideas ›' }).waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+
+      await sheet.getByRole('button', { name: 'Delete…' }).click();
+      await sheet.waitFor({ state: 'detached' });
+      await page.getByText(/Deleted Pond/).waitFor();
+      await page.getByRole('link', { name: /Pond/ }).waitFor({ state: 'detached' });
+      expect(problems).toEqual([]);
+    });
+  });
+});
