@@ -1,0 +1,112 @@
+// @vitest-environment jsdom
+import { cleanup, fireEvent, render, screen } from '@testing-library/svelte';
+import { flushSync, tick } from 'svelte';
+import { afterEach, describe, expect, it } from 'vitest';
+import { CommentDrafts } from './comment-drafts.svelte';
+import CommentForm from './CommentForm.svelte';
+import InlineEditor from './InlineEditor.svelte';
+
+afterEach(() => cleanup());
+
+const noFlush = () => () => undefined;
+
+function form(save: (ms: number, text: string) => Promise<void>, now = 7_900) {
+  const drafts = new CommentDrafts(noFlush);
+  render(CommentForm, {
+    props: { drafts, draftKey: 'item:x:new-comment', href: '#/notes/memo', now, save },
+  });
+  flushSync();
+  return { drafts, field: screen.getByRole('textbox', { name: 'Comment text' }) };
+}
+
+describe('the new-comment form', () => {
+  it('fixes the moment when the field takes the focus and saves the text there on Enter', async () => {
+    const saved: [number, string][] = [];
+    const { drafts, field } = form(async (ms, text) => void saved.push([ms, text]));
+    await fireEvent.focus(field);
+    expect(screen.getByText('Comment at 0:07')).toBeTruthy();
+    await fireEvent.input(field, { target: { value: 'the harbour' } });
+    expect(screen.getByRole('button', { name: 'Add' })).toBeTruthy();
+    await fireEvent.keyDown(field, { key: 'Enter' });
+    await tick();
+    expect(saved).toEqual([[7_900, 'the harbour']]);
+    expect(drafts.all).toEqual([]);
+  });
+
+  it('keeps the text and shows the reason when the save fails', async () => {
+    const { drafts, field } = form(() =>
+      Promise.reject(new Error('Comment could not be saved. Your text is kept.')),
+    );
+    await fireEvent.focus(field);
+    await fireEvent.input(field, { target: { value: 'kept' } });
+    await fireEvent.keyDown(field, { key: 'Enter' });
+    await tick();
+    await tick();
+    expect(screen.getByRole('alert').textContent).toContain(
+      'Comment could not be saved. Your text is kept.',
+    );
+    expect(screen.getByRole('button', { name: 'Try again' })).toBeTruthy();
+    expect(drafts.all.map((draft) => draft.text)).toEqual(['kept']);
+  });
+
+  it('drops the draft on Escape without saving', async () => {
+    let saves = 0;
+    const { drafts, field } = form(async () => void (saves += 1));
+    await fireEvent.focus(field);
+    await fireEvent.input(field, { target: { value: 'never mind' } });
+    await fireEvent.keyDown(field, { key: 'Escape' });
+    expect([saves, drafts.all.length]).toEqual([0, 0]);
+  });
+});
+
+describe('the inline editor', () => {
+  function editor(commit: (text: string) => Promise<void>, multiline = false) {
+    const drafts = new CommentDrafts(noFlush);
+    render(InlineEditor, {
+      props: {
+        drafts,
+        draftKey: 'item:x:typed:0',
+        href: '#/notes/memo',
+        label: 'Comment at 0:07',
+        text: 'old text',
+        commit,
+        multiline,
+      },
+    });
+    flushSync();
+    return drafts;
+  }
+
+  it.each([
+    [false, { key: 'Enter' }],
+    [true, { key: 'Enter', ctrlKey: true }],
+  ])('opens on Enter and saves (multi-line: %s) with %j', async (multiline, press) => {
+    const saved: string[] = [];
+    const drafts = editor(async (text) => void saved.push(text), multiline);
+    const reading = screen.getByRole('button', { name: 'Comment at 0:07: old text' });
+    await fireEvent.keyDown(reading, { key: 'Enter' });
+    const field = screen.getByRole('textbox', { name: 'Comment at 0:07' });
+    await fireEvent.input(field, { target: { value: 'new text' } });
+    if (multiline) {
+      await fireEvent.keyDown(field, { key: 'Enter' });
+      expect(saved).toEqual([]);
+    }
+    await fireEvent.keyDown(field, press);
+    await tick();
+    expect(saved).toEqual(['new text']);
+    expect(drafts.all).toEqual([]);
+  });
+
+  it('saves the open draft when it goes away', async () => {
+    const saved: string[] = [];
+    const drafts = editor(async (text) => void saved.push(text));
+    await fireEvent.click(screen.getByRole('button', { name: 'Comment at 0:07: old text' }));
+    await fireEvent.input(screen.getByRole('textbox', { name: 'Comment at 0:07' }), {
+      target: { value: 'unsaved' },
+    });
+    cleanup();
+    await tick();
+    expect(saved).toEqual(['unsaved']);
+    expect(drafts.all).toEqual([]);
+  });
+});
