@@ -43,11 +43,14 @@ export function documentDrafts(): CommentDrafts {
   return drafts;
 }
 
+// About 2,048 values of a recording of up to 10 minutes need far fewer samples than playback: decoding at a low
+// rate spares most of the resampler's work and the bucket loops.
+const WAVEFORM_RATE = 8000;
 let context: BaseAudioContext | null = null;
 
 /** Decodes a piece for the waveform with one shared audio context. */
 export async function decodeForWaveform(blob: Blob): Promise<DecodedAudio> {
-  context ??= new OfflineAudioContext(1, 1, 44_100);
+  context ??= new OfflineAudioContext(1, 1, WAVEFORM_RATE);
   const buffer = await context.decodeAudioData(await blob.arrayBuffer());
   const channels = Array.from({ length: buffer.numberOfChannels }, (_, at) =>
     buffer.getChannelData(at),
