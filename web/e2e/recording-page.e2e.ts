@@ -1,0 +1,104 @@
+import AxeBuilder from '@axe-core/playwright';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { withApp } from './harness';
+
+// A recording's page in the built document: a memo recorded with the fake microphone plays on its page, its
+// waveform seeks, and a comment placed on the timeline is stored with the moment it was placed at.
+
+async function shellShown(page: Page): Promise<void> {
+  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
+  await page.locator('main#main[aria-busy="false"]').waitFor();
+}
+
+/** Opening settings stores everything pending first; then the page reloads. */
+async function storeAndReload(page: Page): Promise<void> {
+  await page.keyboard.press('Control+Comma');
+  await page.getByRole('region', { name: 'Settings' }).waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('region', { name: 'Settings' }).waitFor({ state: 'detached' });
+  await page.reload();
+  await shellShown(page);
+}
+
+async function seriousViolations(page: Page): Promise<string[]> {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  return violations
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .flatMap((violation) =>
+      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
+    );
+}
+
+const position = async (page: Page): Promise<number> =>
+  Number(await page.getByRole('slider', { name: 'Position' }).getAttribute('aria-valuenow'));
+
+describe('the recording page', () => {
+  it('plays a recorded memo, seeks on its waveform, and keeps a comment placed on the timeline', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+
+      await page.getByRole('button', { name: 'Record voice memo' }).click();
+      await page.getByRole('timer', { name: /^Recorded 0:0[9]$/ }).waitFor({ timeout: 30_000 });
+      await page.getByRole('button', { name: 'Stop', exact: true }).click();
+      const recording = await page.evaluate(() => location.hash);
+      await page.getByText('On this device only').waitFor();
+
+      // The stored audio decodes into a waveform, and plays.
+      const slider = page.getByRole('slider', { name: 'Position' });
+      const play = page.getByRole('button', { name: 'Play', exact: true });
+      await expect.poll(() => play.isEnabled(), { timeout: 15_000 }).toBe(true);
+      await page.locator('svg.orbo-waveform').waitFor();
+      const total = Number(await slider.getAttribute('aria-valuemax'));
+      expect(total).toBeGreaterThanOrEqual(9000);
+      await play.click();
+      await expect.poll(() => position(page), { timeout: 10_000 }).toBeGreaterThan(500);
+      await page.getByRole('button', { name: 'Pause', exact: true }).click();
+
+      // Keys on the slider seek; a drag across the waveform seeks to where it ends.
+      await slider.focus();
+      await page.keyboard.press('Home');
+      expect(await position(page)).toBe(0);
+      await page.keyboard.press('Shift+ArrowRight');
+      expect(await position(page)).toBe(5000);
+      const box = (await slider.boundingBox())!;
+      const y = box.y + box.height / 2;
+      await page.mouse.move(box.x + box.width * 0.2, y);
+      await page.mouse.down();
+      await page.mouse.move(box.x + box.width * 0.5, y, { steps: 5 });
+      await page.mouse.move(box.x + box.width * 0.75, y, { steps: 5 });
+      await page.mouse.up();
+      await expect.poll(() => position(page)).toBeGreaterThan(total * 0.7);
+      expect(await position(page)).toBeLessThan(total * 0.8);
+      expect(await page.getByRole('textbox', { name: 'Comment text' }).inputValue()).toBe('');
+
+      // A click without movement places a comment at that moment.
+      await page.mouse.click(box.x + box.width * 0.5, y);
+      const moment = `0:0${String(Math.floor(total / 2000))}`;
+      const form = page.getByRole('form', { name: 'New timestamped comment' });
+      await form.getByText(`Comment at ${moment}`).waitFor();
+      const field = form.getByRole('textbox', { name: 'Comment text' });
+      await expect.poll(() => field.evaluate((node) => node === document.activeElement)).toBe(true);
+      await field.fill('the harbour bell');
+      await field.press('Enter');
+      await page.getByRole('button', { name: `Play from ${moment}` }).waitFor();
+      const timeline = page.getByRole('group', { name: 'Recording timeline' });
+      await timeline
+        .getByRole('button', { name: `Comment at ${moment}: the harbour bell` })
+        .waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+
+      await storeAndReload(page);
+      await page.goto(`${server.origin}/${recording}`);
+      await page.getByRole('button', { name: `Play from ${moment}` }).waitFor();
+      await page
+        .getByRole('listitem')
+        .getByRole('button', { name: `Comment at ${moment}: the harbour bell` })
+        .waitFor();
+      expect(problems).toEqual([]);
+    });
+  });
+});
