@@ -86,11 +86,21 @@ bool Application::allow_permission(platform::Permission permission,
   switch (permission) {
     case platform::Permission::Microphone:
     case platform::Permission::DeviceList:
+    case platform::Permission::Notification:
       return page_url && is_app_origin(*page_url, config_.asset_scheme);
     case platform::Permission::Other:
       return false;
   }
   return false;
+}
+
+std::vector<std::string> Application::notification_origins() {
+  // A desktop application shows its reminders without asking: its own document has the
+  // permission before it loads. Nothing else is granted ahead.
+  std::vector<std::string> origins;
+  std::string own = app_origin_url(config_);
+  if (allow_permission(platform::Permission::Notification, own)) origins.push_back(std::move(own));
+  return origins;
 }
 
 Result<AssetResponse> Application::serve_asset(std::string_view url) {

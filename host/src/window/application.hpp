@@ -42,6 +42,7 @@ class Application final : public platform::ShellDelegate {
   bool allow_navigation(std::string_view url) override;
   bool allow_permission(platform::Permission permission,
                         std::optional<std::string_view> page_url) override;
+  std::vector<std::string> notification_origins() override;
   Result<AssetResponse> serve_asset(std::string_view url) override;
   void handle_message(platform::Window& window, std::string_view message_json,
                       platform::CommandReply& reply) override;

@@ -230,6 +230,9 @@ class GtkWebkitWindow final : public Window {
                                    WebKitPolicyDecisionType type, gpointer self);
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
   static gboolean on_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer self);
+  static gboolean on_show_notification(WebKitWebView*, WebKitNotification* notification,
+                                       gpointer self);
+  static void on_notification_clicked(WebKitNotification*, gpointer window);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   static gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error,
                                  gpointer self);
@@ -280,6 +283,7 @@ class GtkShell final : public Shell {
   static void on_activate(GApplication*, gpointer self);
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
   static void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer self);
+  static void on_initialize_notification_permissions(WebKitWebContext* context, gpointer self);
   static gboolean reap_windows(gpointer self);
   static gboolean end_failed_start(gpointer self);
   static GLogWriterOutput write_log(GLogLevelFlags level, const GLogField* fields, gsize count,
@@ -371,6 +375,7 @@ Result<void> GtkWebkitWindow::open(const WindowSetup& setup) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view, "create", G_CALLBACK(on_create), this);
   g_signal_connect(view, "permission-request", G_CALLBACK(on_permission), this);
+  g_signal_connect(view, "show-notification", G_CALLBACK(on_show_notification), this);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), this);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
@@ -575,6 +580,8 @@ gboolean GtkWebkitWindow::on_permission(WebKitWebView*, WebKitPermissionRequest*
     }
   } else if (WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request)) {
     permission = Permission::DeviceList;
+  } else if (WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request)) {
+    permission = Permission::Notification;
   }
   const std::optional<std::string> url = window.current_url();
   if (window.shell_.delegate().allow_permission(permission, url)) {
@@ -583,6 +590,21 @@ gboolean GtkWebkitWindow::on_permission(WebKitWebView*, WebKitPermissionRequest*
     webkit_permission_request_deny(request);
   }
   return TRUE;
+}
+
+gboolean GtkWebkitWindow::on_show_notification(WebKitWebView*, WebKitNotification* notification,
+                                               gpointer self) {
+  // WebKit shows the notification through the desktop's notification service; a click on it
+  // reaches the document as the notification's click event, and raises this window so that
+  // what the document opens is seen. The connection ends with the window.
+  auto& window = *static_cast<GtkWebkitWindow*>(self);
+  g_signal_connect_object(notification, "clicked", G_CALLBACK(on_notification_clicked),
+                          window.window_, static_cast<GConnectFlags>(0));
+  return FALSE;
+}
+
+void GtkWebkitWindow::on_notification_clicked(WebKitNotification*, gpointer window) {
+  gtk_window_present(GTK_WINDOW(window));
 }
 
 void GtkWebkitWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
@@ -761,6 +783,8 @@ Result<void> GtkShell::prepare_web_context() {
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
   g_signal_connect(context_.get(), "download-started", G_CALLBACK(on_download_started), this);
+  g_signal_connect(context_.get(), "initialize-notification-permissions",
+                   G_CALLBACK(on_initialize_notification_permissions), this);
   if (!options_.spelling_languages.empty()) {
     std::vector<const gchar*> languages;
     for (const std::string& language : options_.spelling_languages) {
@@ -784,6 +808,22 @@ Result<void> GtkShell::prepare_web_context() {
   }
   webkit_feature_list_unref(features);
   return {};
+}
+
+void GtkShell::on_initialize_notification_permissions(WebKitWebContext* context, gpointer self) {
+  auto& shell = *static_cast<GtkShell*>(self);
+  using OriginPtr = std::unique_ptr<WebKitSecurityOrigin, decltype(&webkit_security_origin_unref)>;
+  std::vector<OriginPtr> origins;
+  for (const std::string& url : shell.delegate().notification_origins()) {
+    origins.emplace_back(webkit_security_origin_new_for_uri(url.c_str()),
+                         webkit_security_origin_unref);
+  }
+  // The list only borrows the origins; WebKit copies what it keeps.
+  std::unique_ptr<GList, decltype(&g_list_free)> allowed(nullptr, g_list_free);
+  for (const OriginPtr& origin : origins) {
+    allowed.reset(g_list_prepend(allowed.release(), origin.get()));
+  }
+  webkit_web_context_initialize_notification_permissions(context, allowed.get(), nullptr);
 }
 
 void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer self) {

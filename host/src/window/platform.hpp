@@ -81,7 +81,7 @@ class CommandReply {
   virtual std::unique_ptr<CommandReply> defer() = 0;
 };
 
-enum class Permission { Microphone, DeviceList, Other };
+enum class Permission { Microphone, DeviceList, Notification, Other };
 
 // The application behind the shell. Every call comes on the main thread.
 class ShellDelegate {
@@ -95,6 +95,10 @@ class ShellDelegate {
   virtual bool allow_navigation(std::string_view url) = 0;
   virtual bool allow_permission(Permission permission,
                                 std::optional<std::string_view> page_url) = 0;
+
+  // Pages of these URLs' origins may show notifications from the moment they load, so that a
+  // document never has to ask; every other origin is refused.
+  virtual std::vector<std::string> notification_origins() = 0;
 
   // A request to the asset scheme; `url` is the full request URL.
   virtual Result<AssetResponse> serve_asset(std::string_view url) = 0;

@@ -103,6 +103,30 @@ TEST_F(ApplicationTest, MicrophoneAndDeviceListOnlyForTheApplicationOrigin) {
   }
 }
 
+TEST_F(ApplicationTest, NotificationsOnlyForTheApplicationOrigin) {
+  using platform::Permission;
+  for (const auto& [url, allowed] : std::initializer_list<std::pair<const char*, bool>>{
+           {kAppPage, true},
+           {"sorn://localhost/index.html#/todos/01call", true},
+           {"http://sorn.localhost/", true},
+           {"sorn://example.com/index.html", false},
+           {"https://example.com/", false},
+           {"https://sorn.localhost.example.com/", false},
+           {"about:blank", false},
+           {"not a url", false},
+       }) {
+    EXPECT_EQ(application.allow_permission(Permission::Notification, url), allowed) << url;
+  }
+  EXPECT_FALSE(application.allow_permission(Permission::Notification, std::nullopt));
+}
+
+TEST_F(ApplicationTest, OnlyTheApplicationOriginIsGrantedNotificationsAhead) {
+  const std::vector<std::string> origins = application.notification_origins();
+  ASSERT_EQ(origins.size(), 1U);
+  EXPECT_EQ(origins.front(), kAppPage);
+  EXPECT_TRUE(application.allow_permission(platform::Permission::Notification, origins.front()));
+}
+
 TEST_F(ApplicationTest, NavigationFollowsTheLocalOnlyPolicy) {
   EXPECT_TRUE(application.allow_navigation("sorn://localhost/index.html#/todos"));
   EXPECT_TRUE(application.allow_navigation("blob:sorn://localhost/6f1c"));
