@@ -3,7 +3,7 @@ import '../assets/styles/global.css';
 import { flushSync, mount } from 'svelte';
 import { defineWorkspaceFeatures, setOps } from '../records/index';
 import { notesUnit } from '../notes/index';
-import { todoTimeline } from '../todos/index';
+import { todoTimeline, todosSection, todosUnit } from '../todos/index';
 import { voiceUnit } from '../voice/index';
 import { registry } from '../runtime/index';
 import { baseSections } from './base-sections';
@@ -39,9 +39,9 @@ boot({
       return ops;
     }),
   // The Activity, Backlinks and Todos sections join when their components exist.
-  baseSections: baseSections({}),
-  // The Todos and Calendar units and the reminder contributions join as their features are built.
-  units: { notes: notesUnit, voice: voiceUnit(services.voice, () => window) },
+  baseSections: baseSections({ todos: todosSection }),
+  // The Calendar unit and the reminder contributions join as their features are built.
+  units: { todos: todosUnit, notes: notesUnit, voice: voiceUnit(services.voice, () => window) },
   mount: () => {
     document.documentElement.dataset.product = PRODUCT.kind;
     mount(Root, { target, props: { services } });

@@ -42,3 +42,6 @@ export const todosSection = () => import('./section/TodosSection.svelte');
 /** The todo's part of the item sheet (props: `id`, the sheet's `run`, and optionally `when` and `properties`
  *  snippets), loaded when an item sheet first shows a task. */
 export const todoTaskPart = () => import('./sheet/TodoTaskPart.svelte');
+
+// The todos unit of the boot: it registers the sheet `todo`, which the item sheet shows as its task part.
+export { todosUnit } from './unit';
