@@ -45,12 +45,15 @@ export class ReminderEngine {
   readonly #retryAt = new Map<string, number>();
   /** Banners that fired while the page was hidden, by tag, with the firing they announce. */
   readonly #queued = new Map<string, string>();
+  /** The state whose firings `#seen` holds: a state is never changed, so the same one brings nothing new. */
+  #seenState: WorkspaceState | null = null;
   #running = false;
   #stopped = false;
 
   constructor(ports: ReminderEnginePorts) {
     this.#ports = ports;
     const state = ports.state();
+    this.#seenState = state;
     if (state) {
       for (const { record, entries } of reminderOwners(state))
         for (const entry of entries) this.#seen.set(tagOf(record.id, entry.key), firedOf(entry));
@@ -106,7 +109,8 @@ export class ReminderEngine {
 
   #announceNew(): void {
     const state = this.#ports.state();
-    if (!state) return;
+    if (!state || state === this.#seenState) return;
+    this.#seenState = state;
     const now = this.#ports.clock.iso();
     const present = new Set<string>();
     for (const { record, entries } of reminderOwners(state)) {
