@@ -109,4 +109,46 @@ describe('notes page', () => {
     expect((await screen.findByRole('alert')).textContent).toBe('Enter an amount like 1.234,56');
     expect(recordById(ports.model.state, 'project:g')?.rate).toBeUndefined();
   });
+
+  it('edits a day and a single relation through their pickers', async () => {
+    const ports = fakePorts(
+      workspace([
+        page('place', 'h', 'Home', 'folder:wiki-places', {
+          tag: 'home',
+          kind: 'Home',
+          liveSince: '2026-03-01',
+          listingUrl: 'https://example.org/home',
+        }),
+        page('person', 'ana', 'Ana', 'folder:wiki-people', { handle: 'ana', tags: [] }),
+        page('org', 'acme', 'Acme', 'folder:wiki-people-organizations', { handle: 'acme' }),
+      ]),
+    );
+    const { default: ObjectPage } = await import('./ObjectPage.svelte');
+    const place = render(ObjectPage, {
+      props: { record: recordById(ports.model.state, 'place:h') as never, ports },
+    });
+    await fireEvent.click(screen.getByRole('button', { name: /^Live since: / }));
+    const day = ports.picked.at(-1);
+    expect(day).toMatchObject({ kind: 'date', value: '2026-03-01', near: '2026-03-01' });
+    if (day?.kind !== 'date') throw new Error('a day picker');
+    day.onpick('2026-04-02');
+    await waitFor(() =>
+      expect(recordById(ports.model.state, 'place:h')?.liveSince).toBe('2026-04-02'),
+    );
+    screen.getByRole('button', { name: 'Copy Listing URL' });
+    expect(screen.getByRole('link', { name: 'Open Listing URL' }).getAttribute('target')).toBe(
+      '_blank',
+    );
+    place.unmount();
+
+    render(ObjectPage, {
+      props: { record: recordById(ports.model.state, 'person:ana') as never, ports },
+    });
+    await fireEvent.click(screen.getByRole('button', { name: 'Link Organization…' }));
+    await fireEvent.click(screen.getByRole('button', { name: 'Organization: empty' }));
+    const relation = ports.picked.at(-1);
+    expect(relation).toMatchObject({ kind: 'relation', to: ['org'] });
+    relation?.onpick('org:acme');
+    await waitFor(() => expect(recordById(ports.model.state, 'person:ana')?.org).toBe('org:acme'));
+  });
 });

@@ -58,7 +58,10 @@ export function valueText(
       return Array.isArray(value) ? value.join(', ') : String(value);
     case 'relation':
       return (Array.isArray(value) ? value : [value])
-        .map((id) => displayTitle(recordById(state, String(id)), state, today))
+        .map((id) => {
+          const linked = recordById(state, String(id));
+          return linked ? displayTitle(linked, state, today) : 'Deleted';
+        })
         .join(', ');
     case 'daterange': {
       const range = value as { from?: unknown; to?: unknown };

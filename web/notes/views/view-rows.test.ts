@@ -5,7 +5,7 @@ import { folder, note, page } from '../testing/records';
 import { readAmount } from '../pages/prop-values';
 import { createTypeFor, folderMeta, pagePreview, updateLabel } from './folder-rows';
 import { dayHeading, resolveNoteAddress } from './note-address';
-import { addableFields, addHint, propertyRows } from './property-rows';
+import { addableFields, addHint, propertyRows, valueText } from './property-rows';
 import { treeRows } from './tree-rows';
 
 const TODAY = '2026-10-20';
@@ -100,6 +100,18 @@ describe('property rows', () => {
     ]);
     expect(rows.find((row) => row.field.key === 'color')?.clearable).toBe(true);
     expect(addableFields(project, rows)).toEqual([]);
+  });
+
+  it('names linked records and shows a missing one as deleted', () => {
+    const acme = page('org', 'acme', 'Acme', 'folder:wiki-people-organizations', {
+      handle: 'acme',
+    });
+    const project = page('project', 'g', 'Garden', 'folder:wiki-projects', { tag: 'garden' });
+    const state = workspace([acme, project]);
+    const client = descriptorOf('project')?.fields.find((field) => field.key === 'client');
+    if (!client) throw new Error('projects have a client');
+    expect(valueText(state, client, 'org:acme', TODAY)).toBe('Acme');
+    expect(valueText(state, client, 'org:gone', TODAY)).toBe('Deleted');
   });
 
   it('names the first four addable fields in the hint', () => {
