@@ -91,6 +91,18 @@ describe('the recording page', () => {
         .waitFor();
       expect(await seriousViolations(page)).toEqual([]);
 
+      // The comment is edited in its place in the list, and the edit is undone.
+      const listed = page.getByRole('listitem');
+      await listed.getByRole('button', { name: `Comment at ${moment}: the harbour bell` }).click();
+      const editor = listed.getByRole('textbox', { name: `Comment at ${moment}` });
+      await editor.fill('the church bell');
+      await editor.press('Enter');
+      await listed.getByRole('button', { name: `Comment at ${moment}: the church bell` }).waitFor();
+      await page.keyboard.press('Control+z');
+      await listed
+        .getByRole('button', { name: `Comment at ${moment}: the harbour bell` })
+        .waitFor();
+
       await storeAndReload(page);
       await page.goto(`${server.origin}/${recording}`);
       await page.getByRole('button', { name: `Play from ${moment}` }).waitFor();
@@ -101,4 +113,60 @@ describe('the recording page', () => {
       expect(problems).toEqual([]);
     });
   });
+
+  it('shows the store’s reason for a segment whose chunk was tampered with, and does not play it', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      await page.getByRole('button', { name: 'Record voice memo' }).click();
+      await page.getByRole('timer', { name: /^Recorded 0:0[5-9]$/ }).waitFor({ timeout: 30_000 });
+      await page.getByRole('button', { name: 'Stop', exact: true }).click();
+      const recording = await page.evaluate(() => location.hash);
+      await page.getByText('On this device only').waitFor();
+      await expect
+        .poll(() => page.getByRole('button', { name: 'Play', exact: true }).isEnabled())
+        .toBe(true);
+
+      await tamperFirstChunk(page);
+      await page.goto(`${server.origin}/#/notes`);
+      await page.getByRole('heading', { name: 'Listen a little closer.' }).waitFor();
+      await page.goto(`${server.origin}/${recording}`);
+      await page
+        .getByRole('alert')
+        .filter({ hasText: 'Segment 1 can’t be played: Invalid encrypted audio' })
+        .waitFor();
+      expect(await page.getByRole('button', { name: 'Play', exact: true }).isEnabled()).toBe(false);
+      expect(problems).toEqual([]);
+    });
+  });
 });
+
+/** Changes one character of the first stored chunk's ciphertext, so that it no longer decrypts. */
+function tamperFirstChunk(page: Page): Promise<void> {
+  return page.evaluate(
+    () =>
+      new Promise<void>((done, fail) => {
+        const request = indexedDB.open('vandu-voice-v1', 1);
+        request.onerror = () => fail(new Error('cannot open the vault database'));
+        request.onsuccess = () => {
+          const db = request.result;
+          const store = db.transaction('vault', 'readwrite').objectStore('vault');
+          const cursor = store.openCursor(IDBKeyRange.bound('chunk:', 'chunk;', false, true));
+          cursor.onsuccess = () => {
+            const found = cursor.result;
+            if (!found) return fail(new Error('no chunk stored'));
+            const envelope = found.value as { data: string };
+            const flipped = envelope.data[10] === 'A' ? 'B' : 'A';
+            const data = `${envelope.data.slice(0, 10)}${flipped}${envelope.data.slice(11)}`;
+            const put = found.update({ ...envelope, data });
+            put.onsuccess = () => {
+              db.close();
+              done();
+            };
+            put.onerror = () => fail(new Error('cannot change the chunk'));
+          };
+        };
+      }),
+  );
+}
