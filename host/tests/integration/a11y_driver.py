@@ -1,0 +1,128 @@
+#!/usr/bin/python3
+"""Drives the running app through its accessibility tree, as a screen reader user would meet it, and feeds
+a microphone like a user's.
+
+  a11y_driver.py press ROLE NAME [SECONDS]   run the first action of the node with that role and exact name
+  a11y_driver.py wait ROLE PATTERN [SECONDS] wait for a node whose name matches; print its name
+  a11y_driver.py feed WAV FIFO               write the WAV's samples to FIFO at real-time pace, over and over
+
+Roles are AT-SPI role names ("push button", "heading", "timer"), or * for any. Exit status 0 on success, 1 when nothing
+matched in time.
+"""
+
+import re
+import sys
+import time
+import wave
+
+WALK_LIMIT = 20000
+
+
+def nodes(root):
+    """Every node below root, depth first, at most WALK_LIMIT of them."""
+    stack = [root]
+    seen = 0
+    while stack and seen < WALK_LIMIT:
+        node = stack.pop()
+        if node is None:
+            continue
+        seen += 1
+        yield node
+        try:
+            count = node.get_child_count()
+        except Exception:  # a node that went away while walking
+            continue
+        for index in reversed(range(count)):
+            try:
+                stack.append(node.get_child_at_index(index))
+            except Exception:
+                pass
+
+
+def words(node):
+    """The node's accessible name, or else the text it shows."""
+    name = node.get_name() or ""
+    if name:
+        return name
+    text = node.get_text_iface()
+    return text.get_text(0, -1) if text is not None else ""
+
+
+def find(role, matches):
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    desktop = Atspi.get_desktop(0)
+    for node in nodes(desktop):
+        try:
+            if role in ("*", node.get_role_name()) and matches(words(node)):
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def poll(role, matches, seconds):
+    deadline = time.monotonic() + seconds
+    while True:
+        node = find(role, matches)
+        if node is not None:
+            return node
+        if time.monotonic() >= deadline:
+            return None
+        time.sleep(0.25)
+
+
+def press(role, name, seconds):
+    node = poll(role, lambda text: text == name, seconds)
+    if node is None:
+        print(f"no {role} named {name!r}", file=sys.stderr)
+        return 1
+    node.do_action(0)
+    return 0
+
+
+def wait(role, pattern, seconds):
+    expression = re.compile(pattern)
+    node = poll(role, lambda text: expression.fullmatch(text) is not None, seconds)
+    if node is None:
+        print(f"no {role} matching {pattern!r}", file=sys.stderr)
+        return 1
+    print(f"{node.get_role_name()}: {words(node)}")
+    return 0
+
+
+def feed(path, fifo):
+    with wave.open(path, "rb") as sample:
+        rate = sample.getframerate()
+        width = sample.getsampwidth() * sample.getnchannels()
+        frames = sample.readframes(sample.getnframes())
+    step = rate // 20 * width  # 50 ms
+    started = time.monotonic()
+    sent = 0
+    with open(fifo, "wb", buffering=0) as out:
+        while True:
+            for at in range(0, len(frames), step):
+                out.write(frames[at : at + step])
+                sent += 1
+                # Real-time pace: the source takes what arrives, so faster would squeeze the speech.
+                ahead = started + sent * 0.05 - time.monotonic()
+                if ahead > 0:
+                    time.sleep(ahead)
+
+
+def main(argv):
+    if len(argv) >= 4 and argv[1] == "feed":
+        feed(argv[2], argv[3])
+        return 0
+    if len(argv) in (4, 5) and argv[1] in ("press", "wait"):
+        seconds = float(argv[4]) if len(argv) == 5 else 20.0
+        return (press if argv[1] == "press" else wait)(argv[2], argv[3], seconds)
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
