@@ -73,15 +73,31 @@ bench: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-lint: deps
+## Formatting, eslint and the host's static checks; any finding fails it.
+lint: deps $(STAMPS)/tidy
 	clang-format --dry-run --Werror $$(git ls-files 'host/*.cpp' 'host/*.hpp' 'host/*.h')
 	cd $(WEB_DIR) && npx prettier --check . && npx eslint .
 
-## The host's static checks (host/.clang-tidy) over the compile commands of the configured build.
-tidy: deps $(BUILD_DIR)/CMakeCache.txt
+# The host's static checks (host/.clang-tidy) over the compile commands of the configured build. They take
+# minutes (one compiler front end per file), so lint runs them again only when a host source, the table the
+# bridge header is generated from or the checks changed; `make tidy` always runs them.
+# The GoogleTest suites and their harness (host/tests) are not checked: every test file pulls in GoogleTest's
+# headers, which makes one about twice as slow to check as a source file, so they would triple the run for code
+# that ships nowhere. They build with the same compiler warnings.
+TIDY_SOURCES := $(shell git ls-files 'host/src/*.cpp' 'host/tools/*.cpp')
+TIDY_INPUTS := $(shell git ls-files 'host/src/*' 'host/tools/*') host/.clang-tidy \
+	host/resources/bridge-contract.txt
+
+# Reconfigures first: a build configured before a generator target existed does not know that target yet.
+$(STAMPS)/tidy: $(TIDY_INPUTS) | $(BUILD_DIR)/CMakeCache.txt
+	cmake -S host -B $(BUILD_DIR) > /dev/null
 	cmake --build $(BUILD_DIR) --target sorn_bridge_contract_header
-	run-clang-tidy -p $(BUILD_DIR) -j $(JOBS) -quiet \
-		$(addprefix $(CURDIR)/,$(shell git ls-files 'host/src/*.cpp' 'host/tools/*.cpp'))
+	run-clang-tidy -p $(BUILD_DIR) -j $(JOBS) -quiet $(addprefix $(CURDIR)/,$(TIDY_SOURCES))
+	@mkdir -p $(STAMPS) && touch $@
+
+tidy: deps
+	@rm -f $(STAMPS)/tidy
+	@$(MAKE) --no-print-directory $(STAMPS)/tidy
 
 format: deps
 	clang-format -i $$(git ls-files 'host/*.cpp' 'host/*.hpp' 'host/*.h')

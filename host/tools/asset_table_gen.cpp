@@ -197,7 +197,9 @@ std::string render(const Options& options, const std::vector<Entry>& entries,
   std::vector<std::size_t> in_slot(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) in_slot[layout.slot_of[i]] = i;
 
-  std::string assets = "{}", seeds = "{}", scripts = "{}";
+  std::string assets = "{}";
+  std::string seeds = "{}";
+  std::string scripts = "{}";
   if (!entries.empty()) {
     out << "constexpr Asset kAssets[] = {\n";
     for (std::size_t i : in_slot) {

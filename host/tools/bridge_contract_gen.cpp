@@ -6,6 +6,7 @@
 // and the whole table as a JSON object for the scripts it injects; the TypeScript module gives
 // the document the same names. Writing a file only when its text changed keeps rebuilds quiet.
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -30,13 +31,10 @@ constexpr std::string_view kSingleKeys[] = {
 constexpr std::string_view kFrameActionKey = "frame_action";
 
 bool is_wire_name(std::string_view value) {
-  if (value.empty()) return false;
-  for (char c : value) {
-    const bool ok = c == '_' || c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                    (c >= '0' && c <= '9');
-    if (!ok) return false;
-  }
-  return true;
+  return !value.empty() && std::ranges::all_of(value, [](char c) {
+    return c == '_' || c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= '0' && c <= '9');
+  });
 }
 
 std::optional<Contract> read_table(const std::string& path) {

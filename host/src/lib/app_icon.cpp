@@ -1,12 +1,17 @@
 #include "lib/app_icon.hpp"
 
+#include <algorithm>
+
 namespace sorn {
 namespace {
 
 constexpr int kCornerRadius = 3;
 
 struct Bar {
-  int left, top, bottom;  // two pixels wide, rows top..bottom inclusive
+  // Two pixels wide, rows top..bottom inclusive.
+  int left;
+  int top;
+  int bottom;
 };
 constexpr Bar kBars[] = {{3, 6, 9}, {6, 3, 12}, {9, 5, 10}, {12, 6, 9}};
 
@@ -16,22 +21,22 @@ constexpr bool inside_rounded_square(int x, int y) {
       x < kCornerRadius ? kCornerRadius : (x > last - kCornerRadius ? last - kCornerRadius : x);
   const int cy =
       y < kCornerRadius ? kCornerRadius : (y > last - kCornerRadius ? last - kCornerRadius : y);
-  const int dx = x - cx, dy = y - cy;
+  const int dx = x - cx;
+  const int dy = y - cy;
   return dx * dx + dy * dy <= kCornerRadius * kCornerRadius;
 }
 
 constexpr bool on_bar(int x, int y) {
-  for (const Bar& bar : kBars) {
-    if (x >= bar.left && x <= bar.left + 1 && y >= bar.top && y <= bar.bottom) return true;
-  }
-  return false;
+  return std::ranges::any_of(kBars, [x, y](const Bar& bar) {
+    return x >= bar.left && x <= bar.left + 1 && y >= bar.top && y <= bar.bottom;
+  });
 }
 
 constexpr std::array<std::uint8_t, kIconBytes> draw_icon() {
   std::array<std::uint8_t, kIconBytes> pixels{};
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) {
-      const auto at = static_cast<std::size_t>((y * kIconSize + x) * 4);
+      const auto at = static_cast<std::size_t>(y * kIconSize + x) * 4;
       if (!inside_rounded_square(x, y)) continue;  // transparent
       const bool bar = on_bar(x, y);
       pixels[at + 0] = bar ? 0xff : 0x3b;

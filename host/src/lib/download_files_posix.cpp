@@ -91,7 +91,7 @@ std::string numbered_name(std::string_view name, int n) {
 
 std::filesystem::path download_folder(const std::optional<std::filesystem::path>& configured,
                                       const std::filesystem::path& home) {
-  const std::filesystem::path folder = configured.value_or(home / "Downloads");
+  std::filesystem::path folder = configured.value_or(home / "Downloads");
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error && std::filesystem::is_directory(folder, error)) return folder;
@@ -100,7 +100,7 @@ std::filesystem::path download_folder(const std::optional<std::filesystem::path>
 
 std::filesystem::path user_download_folder() {
   const gchar* configured = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-  const std::filesystem::path home = g_get_home_dir();
+  std::filesystem::path home = g_get_home_dir();
   std::optional<std::filesystem::path> chosen;
   if (configured != nullptr && *configured != '\0') chosen = configured;
   // The desktop's way of saying it has no download folder is to name the home folder.

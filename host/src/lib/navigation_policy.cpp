@@ -1,5 +1,6 @@
 #include "lib/navigation_policy.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "lib/url.hpp"
@@ -40,10 +41,8 @@ bool is_app_blob_url(std::string_view url, std::string_view asset_scheme) {
       "blob:http://" + scheme_host + "/",
       "blob:https://" + scheme_host + "/",
   };
-  for (const auto& origin : origins) {
-    if (starts_with(url, origin)) return true;
-  }
-  return false;
+  return std::ranges::any_of(origins,
+                             [url](const std::string& origin) { return starts_with(url, origin); });
 }
 
 }  // namespace sorn

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace sorn {
@@ -12,11 +13,10 @@ struct UriUnref {
 };
 
 bool has_unsafe_character(std::string_view text) {
-  for (char c : text) {
+  return std::ranges::any_of(text, [](char c) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte == 0x7f || c == '\\') return true;
-  }
-  return false;
+    return byte <= 0x20 || byte == 0x7f || c == '\\';
+  });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace sorn {
 
-SavedDownload::SavedDownload(std::filesystem::path folder, std::string name, Done done)
+SavedDownload::SavedDownload(std::filesystem::path folder, std::string_view name, Done done)
     : folder_(std::move(folder)),
       name_(name.empty() ? std::string() : downloads::safe_file_name(name)),
       done_(std::move(done)) {}

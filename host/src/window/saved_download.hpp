@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "window/platform.hpp"
 
@@ -17,7 +18,7 @@ class SavedDownload final : public platform::DownloadSink {
   using Done = std::function<void(Result<std::filesystem::path>)>;
 
   // `name` is the name to save under; empty takes the webview's suggestion.
-  SavedDownload(std::filesystem::path folder, std::string name, Done done);
+  SavedDownload(std::filesystem::path folder, std::string_view name, Done done);
   SavedDownload(const SavedDownload&) = delete;
   SavedDownload& operator=(const SavedDownload&) = delete;
   ~SavedDownload() override;
