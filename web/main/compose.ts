@@ -1,5 +1,7 @@
 import { flushAll } from '../records/index';
 import {
+  browserDownloads,
+  offerDownload,
   ThemeState,
   connectBuiltinSheets,
   connectOverlays,
@@ -17,9 +19,7 @@ import {
   type WorkspaceWiring,
 } from '../runtime/index';
 import {
-  browserDownloads,
   IDLE_CHECK_MS,
-  offerDownload,
   openVaultDatabase,
   VaultDatabase,
   VaultRoot,

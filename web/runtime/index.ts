@@ -7,6 +7,9 @@ export type { HostBridge } from './host-bridge';
 export { CLOSE_REQUEST_EVENT, DOWNLOAD_COMMAND, FRAME_ACTIONS } from './bridge-contract';
 export type { FrameAction } from './bridge-contract';
 
+// Offering a file for download, to the desktop host or a browser
+export * from './downloads/index';
+
 export { CLOCK_REFRESH_MS, CLOCK_START, SharedClock, sharedClock } from './shared-clock.svelte';
 export type { IntervalTimers } from './shared-clock.svelte';
 
@@ -109,7 +112,5 @@ export * from './rail/index';
 // Workspace shell
 export * from './shell/index';
 
-// Overlays (their tooltip action replaces the shell's stand-in of the same name)
+// Overlays
 export * from './overlays/index';
-export { tooltip } from './overlays/index';
-export type { ToastOptions, TooltipValue } from './overlays/index';

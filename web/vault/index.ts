@@ -1,76 +1,22 @@
 // Public surface of the local vault. Other folders import from here only.
 
-export { encodeBase64, decodeBase64 } from './crypto/base64';
-export type { CryptoSource } from './crypto/crypto-source';
-export {
-  checkEnvelope,
-  envelopeText,
-  ENVELOPE_VERSION,
-  KDF_ITERATIONS,
-  KDF_NAME,
-  MAX_ENVELOPE_TEXT,
-  VAULT_APP,
-  type VaultEnvelope,
-} from './crypto/envelope';
-export {
-  deriveVaultKey,
-  newDeviceKey,
-  newVaultKey,
-  type DeviceAccess,
-  type VaultKeyAndSalt,
-} from './crypto/keys';
+// The encryption itself (keys, envelopes, sealing, the unlocked session) stays inside: the root, the store and the
+// backups use it, and its tests reach it directly. Only the passphrase rules and the messages are public.
 export {
   checkNewPassphrase,
   PASSPHRASE_MAX_LENGTH,
   PASSPHRASE_MIN_LENGTH,
 } from './crypto/passphrase';
-export {
-  MAX_VAULT_BYTES,
-  openVault,
-  sealVault,
-  VaultDecryptError,
-  type VaultCryptoOptions,
-  type VaultValidator,
-} from './crypto/vault-seal';
-export {
-  createVault,
-  resealVaultText,
-  unlockVault,
-  type CreatedVault,
-  type UnlockedVault,
-} from './crypto/vault-open';
-export { VaultSession, type AudioRekeying, type HeldVault } from './crypto/vault-session';
-export type { AudioSnapshot, VaultStorage } from './crypto/vault-storage';
-export {
-  AUDIO_INDEX_PLACE,
-  AudioDecryptError,
-  MAX_AUDIO_DATA_TEXT,
-  openAudio,
-  resealAudio,
-  sealAudio,
-  type AudioEnvelope,
-} from './crypto/audio-envelope';
 export * as vaultMessages from './crypto/messages';
 
 // The local database: one IndexedDB database with one key-value store, and compare-and-swap writes.
-export {
-  AUDIO_INDEX_KEY,
-  CHUNK_PREFIX,
-  CURRENT_KEY,
-  DATABASE_NAME,
-  DATABASE_VERSION,
-  DEVICE_ACCESS_KEY,
-  LEGACY_KEY,
-  VAULT_STORE,
-} from './database/layout';
 export { openVaultDatabase } from './database/open-database';
-export { VaultDatabase, type AudioWrite } from './database/vault-database';
+export { VaultDatabase } from './database/vault-database';
 export * as databaseMessages from './database/messages';
 
 // The vault document and its checks.
 export {
   DOCUMENT_VERSION,
-  freshVaultDocument,
   MAX_BODY_LENGTH,
   MAX_RECORDS,
   SCHEMA_VERSION,
@@ -105,7 +51,6 @@ export {
   type AudioStoreOptions,
   type WriteCheck,
 } from './audio/audio-store';
-export { audioRekeying, checkAudioSnapshot, reencryptAudioSnapshot } from './audio/audio-backup';
 export {
   LOW_AUDIO_SPACE,
   measureAudioCapacity,
@@ -156,12 +101,6 @@ export {
   type CheckedBackup,
   type RestoreTarget,
 } from './backup/restore-backup';
-export {
-  browserDownloads,
-  offerDownload,
-  RELEASE_AFTER_MS,
-  type DownloadEnvironment,
-} from './backup/download';
 export { RestoreForm } from './backup/restore-form.svelte';
 export { default as RestoreDialog } from './backup/RestoreDialog.svelte';
 export * as backupMessages from './backup/messages';

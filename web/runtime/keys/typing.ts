@@ -1,4 +1,9 @@
+import { focusedElement } from '../../dom/index';
+
 // Whether the focus is in a place where keys are text. Plain DOM, no framework.
+
+// The keys' own modules read the focused element from here too.
+export { focusedElement };
 
 const NOT_TEXT_INPUTS: ReadonlySet<string> = new Set([
   'checkbox',
@@ -8,15 +13,6 @@ const NOT_TEXT_INPUTS: ReadonlySet<string> = new Set([
   'range',
   'color',
 ]);
-
-/** The focused element, looking through open shadow roots; null when nothing (or the body) has the focus. */
-export function focusedElement(root: Document | ShadowRoot): Element | null {
-  let active = root.activeElement;
-  while (active?.shadowRoot?.activeElement) active = active.shadowRoot.activeElement;
-  if (!active) return null;
-  const body = active.ownerDocument.body;
-  return active === body ? null : active;
-}
 
 function isEditable(element: Element): boolean {
   if (element instanceof HTMLElement && element.isContentEditable) return true;

@@ -1,7 +1,6 @@
 // The workspace shell: the frame around the pages, its layout and panes, and what the vault root and later
 // features connect to it.
 
-export { default as Workspace } from './Workspace.svelte';
 export { default as WorkspaceApp } from './WorkspaceApp.svelte';
 export { WorkspaceSession } from './workspace-session.svelte';
 export type {
@@ -70,5 +69,3 @@ export type { Crumb } from './breadcrumbs';
 export { focusRegion, isShown, moveRegion, REGION_SELECTORS, regionsIn } from './regions';
 export { dragZone, FRAME_COMMAND, pressDragZone, WINDOW_CONTROL_FAILED } from './drag-zone';
 export type { DragZoneOptions } from './drag-zone';
-export { tooltip, tooltipText } from './tooltip';
-export type { TooltipValue } from './tooltip';

@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { currentBackend } from '../../records/index';
-import { freshVaultDocument, LocalVaultStore } from '../../vault/index';
+import { LocalVaultStore } from '../../vault/index';
+import { freshVaultDocument } from '../../vault/testing/documents';
 import { connectOverlayServices } from '../overlays/index';
 import { Router } from '../router/router.svelte';
 import { WorkspaceModel } from '../index';

@@ -1,6 +1,6 @@
 import { LAYER_RANKS, LayerHandle } from '../layers/layer-stack';
 import { layers } from '../layers/layers.svelte';
-import { focusedIn, refocus } from '../focus';
+import { focusedIn, refocus } from '../../../dom/index';
 
 // The confirm dialog: one question at a time, answered through a promise. A second question cancels the first.
 

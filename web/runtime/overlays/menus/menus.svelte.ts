@@ -1,6 +1,6 @@
 import { LAYER_RANKS, LayerHandle } from '../layers/layer-stack';
 import { layers } from '../layers/layers.svelte';
-import { refocus } from '../focus';
+import { refocus } from '../../../dom/index';
 import type { MenuItem } from './menu-items';
 
 // The one open menu. Opening another closes the first; closing gives the focus back to the anchor.

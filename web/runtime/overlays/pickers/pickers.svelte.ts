@@ -1,6 +1,6 @@
 import { LAYER_RANKS, LayerHandle } from '../layers/layer-stack';
 import { layers } from '../layers/layers.svelte';
-import { refocus } from '../focus';
+import { refocus } from '../../../dom/index';
 import type { PickerRequest } from './picker-requests';
 import { TypeAheadBuffer } from './typeahead';
 

@@ -1,5 +1,5 @@
 import { comboOf } from '../../keys/index';
-import { firstField } from '../focus';
+import { firstField } from '../../../dom/index';
 
 // Focus on opening a sheet. Sheet modules load asynchronously, so the host watches for the frame on every
 // animation frame: when it appears (or after 30 frames at the latest) the first field gets the focus (on phones

@@ -1,6 +1,6 @@
 import { router as documentRouter } from '../../router/router.svelte';
 import type { QueryChanges } from '../../router/routes';
-import { focusedIn } from '../focus';
+import { focusedIn } from '../../../dom/index';
 import { toasts as documentToasts, type ToastOptions } from '../toasts/toasts.svelte';
 import {
   parseSheetAddress,

@@ -2,7 +2,8 @@
 // name that replaces nothing) and answers once the file is complete, so a caller can wait for it and learn
 // when it failed; a plain browser gives no such answer.
 import { messageOf } from '../../records/index';
-import { DOWNLOAD_COMMAND, type HostBridge } from '../../runtime/index';
+import { DOWNLOAD_COMMAND } from '../bridge-contract';
+import type { HostBridge } from '../host-bridge';
 
 /** Where the host put the file: the name it got in the download folder. */
 export interface HostSavedFile {

@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from 'vitest';
-import { DOWNLOAD_COMMAND, type HostBridge } from '../../runtime/index';
+import { DOWNLOAD_COMMAND } from '../bridge-contract';
+import type { HostBridge } from '../host-bridge';
 import {
   browserDownloads,
   offerDownload,

@@ -1,6 +1,14 @@
-import { focusedElement } from '../keys/index';
+// Focus moves of dialogs and overlays: where the focus was before one opened, keeping it inside a modal one, and
+// giving it back afterwards.
 
-// Focus moves of the overlays: where the focus was before one opened, and giving it back afterwards.
+/** The focused element, looking through open shadow roots; null when nothing (or the body) has the focus. */
+export function focusedElement(root: Document | ShadowRoot): Element | null {
+  let active = root.activeElement;
+  while (active?.shadowRoot?.activeElement) active = active.shadowRoot.activeElement;
+  if (!active) return null;
+  const body = active.ownerDocument.body;
+  return active === body ? null : active;
+}
 
 /** The focused element of the document, or null when the focus is on the body or nowhere. */
 export function focusedIn(doc: Document | null | undefined): HTMLElement | null {

@@ -1,7 +1,7 @@
 // Offering a file for download. The content policy blocks fetching even `blob:` addresses, so the file is
 // handed over as an object address: to the desktop host, which saves it and says when the file is complete,
 // or in a plain browser to a link, with the address released a little later.
-import { hostBridge, type HostBridge } from '../../runtime/index';
+import { hostBridge, type HostBridge } from '../host-bridge';
 import { saveThroughHost } from './host-download';
 
 /** How long the object address stays valid after the download was offered to a browser. */
