@@ -29,11 +29,14 @@ export { createOffers, stateResolver } from './render/references';
 export type { CreateOffer, ResolvedReference } from './render/references';
 export { default as BodyEditor } from './editor/BodyEditor.svelte';
 export { default as BodySection } from './editor/BodySection.svelte';
+export { default as InlineTextField } from './editor/InlineTextField.svelte';
+export type { CommitAnswer, InlineCommit } from './editor/inline-field.svelte';
 export { default as DraftRecovery } from './drafts/DraftRecovery.svelte';
 export { noteDrafts } from './drafts/document-drafts';
 export {
   documentBodyPorts,
   flushNoteDrafts,
+  noteDraftsReloadSafe,
   offerMenu,
   suggestionCreator,
 } from './editor/document-ports';
