@@ -234,6 +234,8 @@ interface BenchRig {
   floor(): Promise<void>;
   commit(): Promise<void>;
   put(): Promise<void>;
+  /** What storing a chunk costs at least: one AES-GCM seal of its bytes and one put of them. */
+  chunkFloor(): Promise<void>;
 }
 
 let rig: BenchRig | null = null;
@@ -303,6 +305,17 @@ async function benchSetup(): Promise<{ jsonBytes: number; records: number }> {
     },
     // Replaces one chunk after another: the index stays at 20,000 entries, the most it may hold.
     put: () => audio.put(entries[0]!.recording, 3, place++ % 5000, chunk),
+    async chunkFloor() {
+      const iv = crypto.getRandomValues(new Uint8Array(12));
+      const sealed = await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, chunk);
+      // The same durability as the audio store's writes.
+      const transaction = floorDb.transaction('floor', 'readwrite', { durability: 'default' });
+      transaction.objectStore('floor').put(new Uint8Array(sealed), 'chunk');
+      await new Promise<void>((done, fail) => {
+        transaction.oncomplete = () => done();
+        transaction.onabort = () => fail(transaction.error);
+      });
+    },
   };
   return { jsonBytes, records: document.recs.length };
 }
