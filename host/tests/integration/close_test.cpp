@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "harness/host_session.hpp"
 #include "harness/wait.hpp"
 #include "host_paths.hpp"
@@ -127,7 +131,16 @@ TEST(HostClose, ClosingOneOfTwoWindowsKeepsTheProcessForTheOther) {
         30s, 0ms);
   };
   ASSERT_TRUE(close_window(windows[0], 1));
-  EXPECT_TRUE(host.process->running());
+
+  // A host that wrongly quits with the first window would be ending right now, so a glance at the
+  // process proves nothing: it must stay up for a while, and what is left must be the other
+  // window, still the first process's own.
+  EXPECT_EQ(host.process->wait_for_exit(3s), std::nullopt);
+  EXPECT_EQ(session.desktop().find_windows(harness::kWindowTitle),
+            std::vector<std::string>{windows[1]});
+  EXPECT_EQ(session.desktop().window_pid(windows[1]), host.process->pid());
+
+  // The last window closes through its own document, and that ends the process.
   ASSERT_TRUE(close_window(windows[1], 0));
   EXPECT_EQ(host.process->wait_for_exit(20s), 0);
 }
