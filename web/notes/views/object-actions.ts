@@ -7,6 +7,7 @@ import {
 } from '../../records/index';
 import { pageTitle } from '../folders/queries';
 import { pageTypeOf } from '../folders/trees';
+import { deleteImpact } from './delete-impact';
 import type { NotesPorts } from './ports';
 
 // The generic actions of an object page and the delete dialog of pages and notes.
@@ -50,41 +51,42 @@ export function objectActions(state: WorkspaceState, record: StoredRecord): Obje
   return actions;
 }
 
-/** The delete dialog: the type's refusal as a toast, a confirmation when others link here, then `delete`. */
+/** The delete dialog: the type's refusal as a toast, a confirmation of what the delete takes with it, then `delete`. */
 export async function deleteRecordFlow(
   ports: Pick<NotesPorts, 'dispatch' | 'toast' | 'confirm' | 'go' | 'currentHash'>,
   state: WorkspaceState,
   record: StoredRecord,
-  linkingNames: readonly string[],
 ): Promise<boolean> {
   const reason = deletableReason(record, state);
   if (reason) {
     ports.toast(reason, { tone: 'error' });
     return false;
   }
-  const name = pageTitle(record, state);
-  if (linkingNames.length > 0) {
-    const count = linkingNames.length;
-    const shown = linkingNames.slice(0, 3).join(', ') + (count > 3 ? ', …' : '');
-    const text =
-      `${count === 1 ? '1 page links' : `${count} pages link`} here (${shown}); ` +
-      `${count === 1 ? 'its link turns' : 'their links turn'} into broken links.`;
+  const impact = deleteImpact(state, record);
+  let moveNotes = false;
+  if (impact.text !== '' || impact.text2 !== undefined) {
     const answer = await ports.confirm({
-      title: `Delete ${name}?`,
-      text,
+      title: `Delete ${pageTitle(record, state)}?`,
+      text: impact.text,
+      ...(impact.text2 !== undefined ? { text2: impact.text2 } : {}),
       confirm: 'Delete',
       danger: true,
-      ...(pageTypeOf(record) !== undefined
-        ? { alt: { label: 'Archive instead', value: 'archive' } }
-        : {}),
+      ...(impact.alt ? { alt: impact.alt } : {}),
     });
     if (!answer.ok) {
-      if (answer.alt === 'archive') await ports.dispatch('page.archive', { id: record.id });
-      return false;
+      if (answer.alt === 'archive') {
+        await ports.dispatch('page.archive', { id: record.id });
+        return false;
+      }
+      if (answer.alt !== 'move') return false;
+      moveNotes = true;
     }
   }
   const own = routeOf(record, state);
-  const result = await ports.dispatch('delete', { id: record.id });
+  const result = await ports.dispatch('delete', {
+    id: record.id,
+    ...(moveNotes ? { notes: 'move' } : {}),
+  });
   if (!result) return false;
   if (ports.currentHash() === own) ports.go(result.nav ?? '#/inbox', { replace: true });
   return true;
