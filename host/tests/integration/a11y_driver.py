@@ -5,6 +5,7 @@ a microphone like a user's.
   a11y_driver.py press ROLE NAME [SECONDS]   run the first action of the node with that role and exact name
   a11y_driver.py wait ROLE PATTERN [SECONDS] wait for a node whose name matches; print its name
   a11y_driver.py feed WAV FIFO               write the WAV's samples to FIFO at real-time pace, over and over
+  a11y_driver.py chunks DATA_DIR             print how many audio chunks the app's IndexedDB below DATA_DIR holds
 
 Roles are AT-SPI role names ("push button", "heading", "timer"), or * for any. Exit status 0 on success, 1 when nothing
 matched in time.
@@ -113,7 +114,27 @@ def feed(path, fifo):
                     time.sleep(ahead)
 
 
+def chunks(data_dir):
+    """Counts the stored entries whose key starts with "chunk:" (WebKit keeps string keys as UTF-16)."""
+    import pathlib
+    import sqlite3
+
+    marker = "chunk:".encode("utf-16-le")
+    count = 0
+    for path in pathlib.Path(data_dir).rglob("IndexedDB.sqlite3"):
+        connection = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+        # WebKit's own key order; a count needs none, but the schema names it.
+        connection.create_collation("IDBKEY", lambda a, b: (a > b) - (a < b))
+        connection.text_factory = bytes
+        count += sum(1 for (key,) in connection.execute("SELECT key FROM Records") if marker in key)
+        connection.close()
+    print(count)
+    return 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "chunks":
+        return chunks(argv[2])
     if len(argv) >= 4 and argv[1] == "feed":
         feed(argv[2], argv[3])
         return 0

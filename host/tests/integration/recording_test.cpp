@@ -3,6 +3,7 @@
 // accessibility tree (a11y_driver.py) by the names a screen reader user hears.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <memory>
@@ -66,6 +67,14 @@ class UserDesk {
 
   bool ready() const { return ready_; }
 
+  // How many encrypted audio chunks the app's storage holds.
+  int stored_chunks() const {
+    harness::Launch launch;
+    launch.argv = {kPython, kA11yDriver, "chunks", (session_.scratch() / "data").string()};
+    const auto counted = harness::run_to_end(launch, 30s);
+    return counted.status == 0 ? std::stoi(counted.out) : -1;
+  }
+
   std::string pulse_server() const { return "unix:" + socket().string(); }
 
   harness::HostRun start_app() {
@@ -120,6 +129,31 @@ TEST(HostRecording, AMemoRecordedFromTheMicrophoneIsStoppedSavedAndFoundAgainAft
   const auto welcome = desk.drive("wait", "heading", "Listen a little closer.");
   EXPECT_EQ(welcome.status, 0) << welcome.out << again.stderr_text();
   if (HasFailure()) session.keep_screenshot("host-recording-restarted");
+}
+
+TEST(HostRecording, ARecordingCutOffByAKilledHostIsFoundAgainWithTheAudioStoredBeforeTheKill) {
+  harness::HostSession session;
+  UserDesk desk(session);
+  ASSERT_TRUE(desk.ready()) << harness::read_file(session.scratch() / "pulseaudio.err");
+
+  {
+    auto app = desk.start_app();
+    auto step = desk.drive("press", "push button", "Record voice memo");
+    ASSERT_EQ(step.status, 0) << step.out << app.stderr_text();
+    step = desk.drive("wait", "timer", "Recorded 0:1[0-9]", 40);
+    ASSERT_EQ(step.status, 0) << step.out << app.stderr_text();
+    // No stop, no unload: the program is gone at once, as in a crash.
+    ASSERT_EQ(::kill(app.process->pid(), SIGKILL), 0);
+    ASSERT_TRUE(app.process->wait_for_exit(10s).has_value());
+    app.process->kill_all();
+  }
+
+  auto again = desk.start_app();
+  const auto welcome = desk.drive("wait", "heading", "Listen a little closer.");
+  EXPECT_EQ(welcome.status, 0) << welcome.out << again.stderr_text();
+  // Ten seconds in 4-second chunks: the two whole chunks before the kill, at least 6 seconds.
+  EXPECT_GE(desk.stored_chunks(), 2);
+  if (HasFailure()) session.keep_screenshot("host-recording-killed");
 }
 
 }  // namespace
