@@ -19,3 +19,6 @@ export { eventView, isEvent, isOwnEvent } from './model/event-view';
 export type { EventView } from './model/event-view';
 export { normaliseTime } from './model/normalise-time';
 export { cutTitle, dayLabel, dayWord, durationText, multiDayRange, timeRange } from './model/texts';
+
+// The calendar unit: the plan page, the new-event sheet, the sidebar entry and the view commands.
+export { calendarUnit } from './unit';

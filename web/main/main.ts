@@ -2,6 +2,7 @@ import '../records/zod';
 import '../assets/styles/global.css';
 import { flushSync, mount } from 'svelte';
 import { defineWorkspaceFeatures, setOps } from '../records/index';
+import { calendarTimeline, calendarUnit } from '../calendar/index';
 import { notesUnit } from '../notes/index';
 import { todoTimeline, todosSection, todosUnit } from '../todos/index';
 import { voiceUnit } from '../voice/index';
@@ -26,22 +27,28 @@ const services = composeDocument({ window, document, closeRequests });
 boot({
   registry,
   preload: () => void preloadModulesFallback(document, fetchModule),
-  // Planned todos reach the calendar plan through the todos feature's timeline; the calendar brings its own when it
-  // exists.
-  defineFeatures: () => defineWorkspaceFeatures({ todos: todoTimeline }),
+  // Planned todos and events reach the calendar plan through the todos' and the calendar's timelines.
+  defineFeatures: () =>
+    defineWorkspaceFeatures({ todos: todoTimeline, calendar: calendarTimeline }),
   // Feature operations register themselves as their modules load, beside the engine's own.
   connectOps: () =>
     setOps(async () => {
       const ops = await import('../records/ops/index');
       await import('../voice/ops/index');
       await import('../todos/ops/index');
+      await import('../calendar/ops/index');
       await import('../notes/ops/index');
       return ops;
     }),
   // The Activity, Backlinks and Todos sections join when their components exist.
   baseSections: baseSections({ todos: todosSection }),
-  // The Calendar unit and the reminder contributions join as their features are built.
-  units: { todos: todosUnit, notes: notesUnit, voice: voiceUnit(services.voice, () => window) },
+  // The reminder contributions join as their feature is built.
+  units: {
+    todos: todosUnit,
+    calendar: calendarUnit,
+    notes: notesUnit,
+    voice: voiceUnit(services.voice, () => window),
+  },
   mount: () => {
     document.documentElement.dataset.product = PRODUCT.kind;
     mount(Root, { target, props: { services } });
