@@ -252,7 +252,8 @@ describe('the workspace shell', () => {
         .getByRole('group', { name: 'Top rail tools' })
         .locator('[data-rail-tool]')
         .evaluateAll((tools) => tools.map((tool) => tool.getAttribute('data-rail-tool')));
-      expect(order.slice(0, 2)).toEqual(['trash', 'recent']);
+      // The record tool stays first, before every other top tool.
+      expect(order.slice(0, 3)).toEqual(['record', 'trash', 'recent']);
       // The click that ends the drag does not also open the trash.
       expect(await page.locator('#workspace-sidebar h2').textContent()).toBe('Recordings');
     });
