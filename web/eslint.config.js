@@ -16,6 +16,7 @@ const SUBSYSTEMS = readdirSync(WEB_ROOT, { withFileTypes: true })
   .filter((name) => !NOT_SUBSYSTEMS.has(name));
 const BELOW_MAIN = SUBSYSTEMS.filter((name) => name !== 'main');
 const ABOVE_RECORDS = SUBSYSTEMS.filter((name) => name !== 'records' && name !== 'assets');
+const BESIDE_DOM = SUBSYSTEMS.filter((name) => name !== 'dom');
 
 // The plain-data layer neither renders nor touches the page: it runs, and is tested, in Node.
 const NO_SVELTE =
@@ -71,6 +72,11 @@ export default ts.config(
               from: name,
               to: 'main',
               why: 'main is the entry and composition root; it hands the others what they need',
+            })),
+            ...BESIDE_DOM.map((name) => ({
+              from: 'dom',
+              to: name,
+              why: 'dom holds plain page helpers beneath the vault and the runtime; it knows no other layer',
             })),
             {
               from: 'runtime/overlays',

@@ -23,6 +23,7 @@ const SOURCE_FOLDERS = [
   'calendar',
   'notes',
   'assets',
+  'dom',
   'e2e',
 ];
 const TEXT_FILES = new Set([
