@@ -1,11 +1,13 @@
 import { TODOS_FEATURE } from '../records/index';
-import type { SectionLoader, SheetLoader, UiUnit } from '../runtime/index';
+import type { PageLoader, SectionLoader, SheetLoader, UiUnit } from '../runtime/index';
+import { dueCount } from './page/todo-views';
 import { hasOpenReminder } from './reminders/section-rows';
 
-// The todos unit: the todo's part of the item sheet, registered as the sheet `todo`, and the Reminders section of
-// the pages that carry reminders of their own.
+// The todos unit: the todos page with its sidebar entry, the todo's part of the item sheet (registered as the
+// sheet `todo`), and the Reminders section of the pages that carry reminders of their own.
 
 const taskSheetPart: SheetLoader = () => import('./sheet/TaskSheetPart.svelte');
+const todosPage: PageLoader = () => import('./page/TodosPage.svelte');
 const reminderSection: SectionLoader = () => import('./reminders/ReminderSection.svelte');
 const REMINDER_PAGES = ['person', 'org', 'place', 'project'] as const;
 
@@ -13,8 +15,19 @@ export const todosUnit: UiUnit = {
   feature: TODOS_FEATURE,
   name: 'Todos',
   icon: 'check',
-  sidebar: [],
+  sidebar: [
+    {
+      key: 'todos',
+      label: 'Todos',
+      icon: 'list-todo',
+      href: '#/todos',
+      order: 20,
+      kbd: 'g t',
+      badge: (state, today) => dueCount(state, today) || null,
+    },
+  ],
   register(registry) {
+    registry.page('todos', todosPage);
     registry.sheet('todo', taskSheetPart);
     for (const type of REMINDER_PAGES) {
       registry.section(type, {

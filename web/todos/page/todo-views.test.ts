@@ -3,6 +3,7 @@ import { recordById } from '../../records/index';
 import { BOOKS, GARDEN, HOME, TODAY, todo, todosWorkspace } from '../testing/workspace';
 import {
   boardRows,
+  dueCount,
   resolveView,
   viewCount,
   viewRows,
@@ -122,4 +123,8 @@ describe('which view an address names', () => {
   it('names the todo it opens', () => {
     expect(resolveView(state, { view: 'all', todo: 'done-6' }).todo?.id).toBe('todo:done-6');
   });
+});
+
+it('the sidebar badge counts open todos whose day is today or earlier, not by deadline', () => {
+  expect(dueCount(state, TODAY)).toBe(2);
 });

@@ -157,3 +157,10 @@ export function viewRoute(page: PageView): string {
   if (page.kind === 'place') return `#/todos/at/${page.rec.slug}`;
   return page.kind === 'all' ? '#/todos' : `#/todos/${page.kind}`;
 }
+
+/** The sidebar's badge: open todos whose day is today or earlier. */
+export function dueCount(state: WorkspaceState, today: string): number {
+  return todoViews(state).filter(
+    (view) => isOpen(view) && view.day !== undefined && view.day <= today,
+  ).length;
+}

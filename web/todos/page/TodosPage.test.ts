@@ -1,0 +1,100 @@
+// @vitest-environment jsdom
+import { cleanup, fireEvent, render, screen, within } from '@testing-library/svelte';
+import { afterEach, describe, expect, it } from 'vitest';
+import { fakePorts } from '../testing/ports';
+import { GARDEN, todo, todosWorkspace } from '../testing/workspace';
+import TodosPage from './TodosPage.svelte';
+
+afterEach(() => cleanup());
+
+// Today is Tuesday 20 October 2026.
+const state = todosWorkspace([
+  todo('late', 'Overdue chore', { task: { status: 'todo', done: null, day: '2026-10-18' } }),
+  todo('now', 'Today chore', {
+    task: { status: 'doing', done: null, day: '2026-10-20' },
+    links: { project: GARDEN },
+  }),
+  todo('free', 'Whenever', { task: { status: 'todo', done: null } }),
+  todo('fin', 'Finished', { task: { status: 'done', done: '2026-10-19T09:00:00' } }),
+]);
+
+function setUp(params: Record<string, string>, query = '') {
+  const { ports } = fakePorts(state);
+  render(TodosPage, { props: { params, query: new URLSearchParams(query), ports } });
+  return { ports };
+}
+
+const groupNames = () =>
+  screen.queryAllByRole('region').map((group) => group.getAttribute('aria-label'));
+
+describe('the todos page', () => {
+  it('lists the views with their counts, Today in the warning colour when something is overdue', () => {
+    setUp({ view: 'all' });
+    const views = screen.getByRole('navigation', { name: 'Todo views' });
+    const today = within(views).getByRole('link', { name: /Today/ });
+    expect(today.textContent?.replace(/\s+/g, ' ').trim()).toBe('Today 2');
+    expect(today.querySelector('.count.warning')).not.toBeNull();
+    expect(within(views).getByRole('link', { name: /All/ }).getAttribute('aria-current')).toBe(
+      'page',
+    );
+    expect(within(views).getByRole('link', { name: 'Garden' }).getAttribute('href')).toBe(
+      '#/todos/p/garden',
+    );
+  });
+
+  it('groups the Today view by day with the date in its title', () => {
+    setUp({ view: 'today' });
+    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Today · Tue 20. 10.');
+    expect(groupNames()).toEqual(['Overdue', 'Today']);
+    expect(screen.getByRole('textbox', { name: 'Add a todo for today…' })).toBeTruthy();
+  });
+
+  it('takes the grouping from the address and hides the status chips when grouped by status', () => {
+    setUp({ view: 'all' }, 'g=status');
+    expect(groupNames()).toEqual(['Doing', 'To do']);
+    expect(screen.queryByText('Doing', { selector: '.chip' })).toBeNull();
+  });
+
+  it('offers the groupings in a menu that rewrites the address', async () => {
+    const { ports } = setUp({ view: 'upcoming' });
+    await fireEvent.click(screen.getByRole('button', { name: 'Group: Day' }));
+    const items = ports.openMenu.mock.calls[0]?.[1] ?? [];
+    expect(items.map((item) => [item.label, item.checked])).toEqual([
+      ['Project', false],
+      ['Day', true],
+      ['Status', false],
+      ['None', false],
+    ]);
+    items[2]?.run?.();
+    expect(ports.go).toHaveBeenCalledWith('#/todos/upcoming?g=status', { replace: true });
+  });
+
+  it('collapses and opens a group', async () => {
+    setUp({ view: 'all' }, 'g=none');
+    const rows = () => document.querySelectorAll('[data-todo]').length;
+    const toggle = screen.getByRole('button', { name: /All/ });
+    expect(rows()).toBe(3);
+    await fireEvent.click(toggle);
+    expect([toggle.getAttribute('aria-expanded'), rows()]).toEqual(['false', 0]);
+    await fireEvent.click(toggle);
+    expect(rows()).toBe(3);
+  });
+
+  it('falls back to all todos with a notice for a project that does not exist', () => {
+    setUp({ view: 'project', slug: 'moon' });
+    expect(screen.getByRole('status').textContent).toBe(
+      "There's no project ‘moon’. Showing all todos.",
+    );
+    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('All');
+  });
+
+  it('says so when a view is empty, and the Done view has no quick add', () => {
+    setUp({ view: 'upcoming' });
+    expect(screen.getByText(/Nothing planned ahead\./)).toBeTruthy();
+    cleanup();
+    setUp({ view: 'done' });
+    expect(groupNames()).toEqual(['Yesterday']);
+    expect(screen.queryByRole('textbox')).toBeNull();
+    expect(screen.queryByRole('button', { name: /^Group:/ })).toBeNull();
+  });
+});
