@@ -3,33 +3,9 @@
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/markdown.bench.ts
 import { bench, describe } from 'vitest';
 import { parseMarkdown, previewText } from '../notes/markdown';
+import { sampleNote } from '../notes/markdown/testing/sample-note';
 
-const SECTION = [
-  '## Meeting with @ana about #garden',
-  '',
-  'We went through **the plan** and _the budget_; see [[Plan|the plan]] and https://example.com/a?b=c.',
-  'Invoice 12/2024 is ~~paid~~ still open. `code` and [a link](https://example.com "title").',
-  '',
-  '- [ ] call the roofer',
-  '- [x] order tiles',
-  '  - 400 pieces',
-  '1. first',
-  '2) second',
-  '',
-  '> [!warning] Careful',
-  '> the ladder is broken',
-  '',
-  '| item | cost |',
-  '|:-----|-----:|',
-  '| tiles | 1200 € |',
-  '',
-  '```js',
-  'const x = 1;',
-  '```',
-  '',
-].join('\n');
-
-const NOTE = SECTION.repeat(Math.ceil(500_000 / SECTION.length)).slice(0, 500_000);
+const NOTE = sampleNote(500_000);
 
 const HOSTILE: Record<string, (length: number) => string> = {
   brackets: (length) => '['.repeat(length),

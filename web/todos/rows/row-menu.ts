@@ -1,7 +1,7 @@
 import type { StoredRecord } from '../../records/index';
 import type { MenuItem } from '../../runtime/index';
 import type { TodoView } from '../model/index';
-import { SNOOZE_LABELS, snoozeUntil, type SnoozeKey } from './snooze-moments';
+import { SNOOZE_KEYS, SNOOZE_LABELS, snoozeMoment } from '../reminders/index';
 
 // The "More" menu of a todo row. An event that came from an outside calendar keeps its date there, so its row
 // offers neither removing the date nor deleting.
@@ -11,8 +11,6 @@ export interface RowMenuActions {
   readonly dispatch: (op: string, args: Readonly<Record<string, unknown>>) => unknown;
   readonly go: (hash: string) => void;
 }
-
-const SNOOZES: readonly SnoozeKey[] = ['tomorrow', 'next-week', '1h', 'evening'];
 
 /** An item whose time was made elsewhere. */
 export function isExternalEvent(item: StoredRecord | undefined): boolean {
@@ -30,11 +28,11 @@ export function rowMenu(
 ): MenuItem[] {
   const external = isExternalEvent(item);
   const items: MenuItem[] = [{ id: 'edit', label: 'Edit', kbd: 'e', run: actions.edit }];
-  for (const key of SNOOZES) {
+  for (const key of SNOOZE_KEYS) {
     items.push({
       id: `snooze-${key}`,
       label: `Snooze · ${SNOOZE_LABELS[key]}`,
-      run: () => actions.dispatch('todo.snooze', { id: view.id, until: snoozeUntil(key, now) }),
+      run: () => actions.dispatch('todo.snooze', { id: view.id, until: snoozeMoment(key, now) }),
     });
   }
   if (view.day && !external) {
