@@ -1,25 +1,10 @@
-import AxeBuilder from '@axe-core/playwright';
 import type { Locator, Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { withApp } from './harness';
+import { seriousViolations, shellShown, withApp } from './harness';
 
 // The calendar plan in the built document: views switched by keys, an event made by dragging on the week grid,
 // resized, moved to another day and the move undone; a todo dragged from the lane onto a time; the keyboard's
 // slot cursor opening the create popover.
-
-async function shellShown(page: Page): Promise<void> {
-  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
-  await page.locator('main#main[aria-busy="false"]').waitFor();
-}
-
-async function seriousViolations(page: Page): Promise<string[]> {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
-    .flatMap((violation) =>
-      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
-    );
-}
 
 /** The viewport point of a minute of the day in a column. */
 async function pointAt(column: Locator, minute: number): Promise<{ x: number; y: number }> {

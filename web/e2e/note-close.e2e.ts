@@ -1,14 +1,8 @@
-import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { withApp } from './harness';
+import { shellShown, withApp } from './harness';
 
 // Closing the window while a note is being typed in: the document stores the text before it asks the host to
 // close, and the document loaded next shows it.
-
-async function shellShown(page: Page): Promise<void> {
-  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
-  await page.locator('main#main[aria-busy="false"]').waitFor();
-}
 
 const TYPED = 'Typed just before closing';
 

@@ -1,14 +1,8 @@
-import AxeBuilder from '@axe-core/playwright';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { withApp } from './harness';
+import { seriousViolations, shellShown, withApp } from './harness';
 
 // Folders and notes in the built document: made from a folder page, stored, and found again after a reload.
-
-async function shellShown(page: Page): Promise<void> {
-  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
-  await page.locator('main#main[aria-busy="false"]').waitFor();
-}
 
 /** Opening settings stores everything pending first; then the page reloads. */
 async function storeAndReload(page: Page): Promise<void> {
@@ -18,15 +12,6 @@ async function storeAndReload(page: Page): Promise<void> {
   await page.getByRole('region', { name: 'Settings' }).waitFor({ state: 'detached' });
   await page.reload();
   await shellShown(page);
-}
-
-async function seriousViolations(page: Page): Promise<string[]> {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
-    .flatMap((violation) =>
-      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
-    );
 }
 
 describe('notes folders', () => {

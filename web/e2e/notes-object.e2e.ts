@@ -1,24 +1,9 @@
-import AxeBuilder from '@axe-core/playwright';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { withApp } from './harness';
+import { seriousViolations, shellShown, withApp } from './harness';
 
 // A note's object page and item sheet in the built document: renamed from its title, archived and restored from the
 // page's keys and actions, shown in the item sheet, and deleted through its confirmation.
-
-async function shellShown(page: Page): Promise<void> {
-  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
-  await page.locator('main#main[aria-busy="false"]').waitFor();
-}
-
-async function seriousViolations(page: Page): Promise<string[]> {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
-    .flatMap((violation) =>
-      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
-    );
-}
 
 async function newNote(page: Page, origin: string, title: string): Promise<void> {
   await page.goto(`${origin}/#/notes/f/notes-ideas`);

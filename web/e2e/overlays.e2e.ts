@@ -1,7 +1,12 @@
-import AxeBuilder from '@axe-core/playwright';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { newProfile, openBrowser, type BrowserSession, type Profile } from './harness';
+import {
+  type BrowserSession,
+  newProfile,
+  openBrowser,
+  type Profile,
+  seriousViolations,
+} from './harness';
 import { serveOverlayProbe, type ProbePage } from './probes/overlay-probe-page';
 
 // The overlays in Chromium, on a page that mounts them all (the shipped document shows them only inside the
@@ -37,16 +42,6 @@ async function withProbe(
   } finally {
     await page.close();
   }
-}
-
-/** Serious and critical accessibility violations, by rule and element. */
-async function seriousViolations(page: Page): Promise<string[]> {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
-    .flatMap((violation) =>
-      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
-    );
 }
 
 const focusedId = (page: Page): Promise<string> =>

@@ -1,15 +1,9 @@
-import AxeBuilder from '@axe-core/playwright';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { withApp } from './harness';
+import { seriousViolations, shellShown, withApp } from './harness';
 
 // A recording's page in the built document: a memo recorded with the fake microphone plays on its page, its
 // waveform seeks, and a comment placed on the timeline is stored with the moment it was placed at.
-
-async function shellShown(page: Page): Promise<void> {
-  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
-  await page.locator('main#main[aria-busy="false"]').waitFor();
-}
 
 /** Opening settings stores everything pending first; then the page reloads. */
 async function storeAndReload(page: Page): Promise<void> {
@@ -19,15 +13,6 @@ async function storeAndReload(page: Page): Promise<void> {
   await page.getByRole('region', { name: 'Settings' }).waitFor({ state: 'detached' });
   await page.reload();
   await shellShown(page);
-}
-
-async function seriousViolations(page: Page): Promise<string[]> {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
-    .flatMap((violation) =>
-      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
-    );
 }
 
 const position = async (page: Page): Promise<number> =>

@@ -1,17 +1,12 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { withApp } from './harness';
+import { shellShown, withApp } from './harness';
 
 // Recording in the built document as a user does it: from the voice page's record button, with the recording bar
 // on the recording's page, the status strip on other pages, and a lock while recording that stops and stores the
 // recording before the vault closes.
 
 const PASSPHRASE = 'correct horse battery staple';
-
-async function shellShown(page: Page): Promise<void> {
-  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
-  await page.locator('main#main[aria-busy="false"]').waitFor();
-}
 
 /** Protection on (which locks at once), then unlocked again: the lock keys lock from here on. */
 async function protect(page: Page): Promise<void> {

@@ -1,4 +1,3 @@
-import AxeBuilder from '@axe-core/playwright';
 import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -7,7 +6,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { checkEnvelope, envelopeText } from '../vault/crypto/envelope';
 import { deriveVaultKey } from '../vault/crypto/keys';
 import { openVault, sealVault } from '../vault/crypto/vault-seal';
-import { withApp, type WatchedPage } from './harness';
+import { seriousViolations, type WatchedPage, withApp } from './harness';
 
 // The vault root in Chromium, over the built document: the first start, password protection with lock and
 // unlock, two windows on one profile, backups and restores, the window close and accessibility.
@@ -146,15 +145,6 @@ async function profileTexts(dir: string): Promise<string[]> {
     texts.push(bytes.toString('latin1'), bytes.toString('utf16le'));
   }
   return texts;
-}
-
-async function seriousViolations(page: Page): Promise<string[]> {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
-    .flatMap((violation) =>
-      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
-    );
 }
 
 function noProblems(...pages: WatchedPage[]): void {

@@ -1,7 +1,6 @@
-import AxeBuilder from '@axe-core/playwright';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { withApp } from './harness';
+import { seriousViolations, shellShown, withApp } from './harness';
 
 // The workspace shell in the built document, as the vault root mounts it after opening the vault of a fresh
 // profile (without password protection, so every reload opens it again by itself).
@@ -21,11 +20,6 @@ async function withShell(
   });
 }
 
-async function shellShown(page: Page): Promise<void> {
-  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
-  await page.locator('main#main[aria-busy="false"]').waitFor();
-}
-
 /** Waits until everything pending is stored (opening settings saves it first), then reloads. */
 async function storeAndReload(page: Page): Promise<void> {
   await page.keyboard.press('Control+Comma');
@@ -34,16 +28,6 @@ async function storeAndReload(page: Page): Promise<void> {
   await page.getByRole('region', { name: 'Settings' }).waitFor({ state: 'detached' });
   await page.reload();
   await shellShown(page);
-}
-
-/** Serious and critical accessibility violations, by rule and element. */
-async function seriousViolations(page: Page): Promise<string[]> {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
-    .flatMap((violation) =>
-      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
-    );
 }
 
 const focusedRegion = (page: Page): Promise<string | null> =>

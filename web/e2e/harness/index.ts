@@ -8,6 +8,7 @@ export { serveStatic } from './static-server';
 export type { StaticServer } from './static-server';
 export { contentPolicy } from './policy';
 export { serveProbe } from './probe-page';
+export { seriousViolations, shellShown } from './workspace-page';
 export type { ProbePage } from './probe-page';
 
 const DIST = new URL('../../dist', import.meta.url).pathname;

@@ -1,0 +1,20 @@
+import AxeBuilder from '@axe-core/playwright';
+import type { Page } from 'playwright-core';
+
+// What browser tests of the built workspace wait for and check on a page.
+
+/** Resolves once the workspace is mounted and its main area has finished loading. */
+export async function shellShown(page: Page): Promise<void> {
+  await page.waitForFunction(() => document.documentElement.hasAttribute('data-vandu-workspace'));
+  await page.locator('main#main[aria-busy="false"]').waitFor();
+}
+
+/** The serious and critical accessibility violations on the page, one line per element. */
+export async function seriousViolations(page: Page): Promise<string[]> {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  return violations
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .flatMap((violation) =>
+      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
+    );
+}
