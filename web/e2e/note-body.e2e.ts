@@ -1,31 +1,17 @@
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import { newProfile, openBrowser, type BrowserSession, type Profile } from './harness';
-import { serveNoteBodyProbe, type ProbePage } from './probes/note-body-probe-page';
+import { expect, it } from 'vitest';
+import { probeSession } from './harness';
+import { serveNoteBodyProbe } from './probes/note-body-probe-page';
 
 // A note body in Chromium under the app's content policy: markup written in a body shows as text and runs
 // nothing, and typing saves through the draft once per pause.
 
-let probe: ProbePage;
-let profile: Profile;
-let browser: BrowserSession;
-
-beforeAll(async () => {
-  probe = await serveNoteBodyProbe();
-  profile = await newProfile();
-  browser = await openBrowser(profile);
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-  await profile?.remove();
-  await probe?.close();
-});
+const session = probeSession(serveNoteBodyProbe);
 
 async function withProbe(body: (page: Page) => Promise<void>): Promise<void> {
-  const { page, problems } = await browser.newPage();
+  const { page, problems } = await session.browser.newPage();
   try {
-    await page.goto(`${probe.server.origin}/`);
+    await page.goto(`${session.origin}/`);
     await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
     await body(page);
     expect(problems).toEqual([]);
@@ -81,8 +67,8 @@ it('saves once after a pause, and once more for what is typed after it', async (
 it('shows a change saved from a second page as a conflict, and settles it both ways', async () => {
   const channel = `conflict-${Date.now()}`;
   const open = async () => {
-    const watched = await browser.newPage();
-    await watched.page.goto(`${probe.server.origin}/?channel=${channel}`);
+    const watched = await session.browser.newPage();
+    await watched.page.goto(`${session.origin}/?channel=${channel}`);
     await watched.page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
     return watched;
   };

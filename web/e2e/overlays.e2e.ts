@@ -1,41 +1,21 @@
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import {
-  type BrowserSession,
-  newProfile,
-  openBrowser,
-  type Profile,
-  seriousViolations,
-} from './harness';
-import { serveOverlayProbe, type ProbePage } from './probes/overlay-probe-page';
+import { describe, expect, it } from 'vitest';
+import { probeSession, seriousViolations } from './harness';
+import { serveOverlayProbe } from './probes/overlay-probe-page';
 
 // The overlays in Chromium, on a page that mounts them all (the shipped document shows them only inside the
 // workspace): placement, keys, focus, and accessibility of open menus, pickers, dialogs and sheets.
 
-let probe: ProbePage;
-let profile: Profile;
-let browser: BrowserSession;
-
-beforeAll(async () => {
-  probe = await serveOverlayProbe();
-  profile = await newProfile();
-  browser = await openBrowser(profile);
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-  await profile?.remove();
-  await probe?.close();
-});
+const session = probeSession(serveOverlayProbe);
 
 async function withProbe(
   body: (page: Page) => Promise<void>,
   viewport = { width: 1280, height: 800 },
 ): Promise<void> {
-  const { page, problems } = await browser.newPage();
+  const { page, problems } = await session.browser.newPage();
   try {
     await page.setViewportSize(viewport);
-    await page.goto(`${probe.server.origin}/`);
+    await page.goto(`${session.origin}/`);
     await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
     await body(page);
     expect(problems).toEqual([]);

@@ -1,30 +1,16 @@
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import { newProfile, openBrowser, type BrowserSession, type Profile } from './harness';
-import { serveQuickAddProbe, type ProbePage } from './probes/quick-add-probe-page';
+import { expect, it } from 'vitest';
+import { probeSession } from './harness';
+import { serveQuickAddProbe } from './probes/quick-add-probe-page';
 
 // The quick-add field in Chromium under the app's content policy: typing a line shows its chips, a removed chip
 // goes back into the title, and Enter adds the todo with what was left.
 
-let probe: ProbePage;
-let profile: Profile;
-let browser: BrowserSession;
-
-beforeAll(async () => {
-  probe = await serveQuickAddProbe();
-  profile = await newProfile();
-  browser = await openBrowser(profile);
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-  await profile?.remove();
-  await probe?.close();
-});
+const session = probeSession(serveQuickAddProbe);
 
 it('turns a typed line into a todo, without the chip the user removed', async () => {
-  const { page, problems } = await browser.newPage();
+  const { page, problems } = await session.browser.newPage();
   try {
-    await page.goto(`${probe.server.origin}/`);
+    await page.goto(`${session.origin}/`);
     await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
     const input = page.getByRole('textbox', { name: 'Add a todo…' });
     await input.pressSequentially('Call Alex #home fri 17:00 remind 1h');

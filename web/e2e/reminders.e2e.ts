@@ -1,26 +1,12 @@
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import { newProfile, openBrowser, type BrowserSession, type Profile } from './harness';
-import { serveReminderProbe, type ProbePage } from './probes/reminder-probe-page';
+import { expect, it } from 'vitest';
+import { probeSession } from './harness';
+import { serveReminderProbe } from './probes/reminder-probe-page';
 
 // Reminders in Chromium under the app's content policy, on the page's own clock: a todo's reminder a minute ahead
 // fires, shows its banner and a lock-screen-safe notification; Alt+H snoozes it, it fires again an hour later
 // marked late, and Alt+D completes the todo.
 
-let probe: ProbePage;
-let profile: Profile;
-let browser: BrowserSession;
-
-beforeAll(async () => {
-  probe = await serveReminderProbe();
-  profile = await newProfile();
-  browser = await openBrowser(profile);
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-  await profile?.remove();
-  await probe?.close();
-});
+const session = probeSession(serveReminderProbe);
 
 interface Shown {
   readonly title: string;
@@ -28,7 +14,7 @@ interface Shown {
 }
 
 it('shows the banner of a reminder a minute ahead, snoozes it with Alt+H and completes the todo with Alt+D', async () => {
-  const { page, problems } = await browser.newPage();
+  const { page, problems } = await session.browser.newPage();
   try {
     // A notification service that has granted permission and keeps what it was asked to show.
     await page.addInitScript(() => {
@@ -45,7 +31,7 @@ it('shows the banner of a reminder a minute ahead, snoozes it with Alt+H and com
     });
     // 09:44 in Ljubljana (summer time).
     await page.clock.install({ time: new Date('2026-10-21T07:44:00Z') });
-    await page.goto(`${probe.server.origin}/`);
+    await page.goto(`${session.origin}/`);
     await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
     const todo = async () =>
       JSON.parse((await page.locator('#todo').textContent()) ?? 'null') as {

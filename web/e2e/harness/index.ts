@@ -8,6 +8,8 @@ export { serveStatic } from './static-server';
 export type { StaticServer } from './static-server';
 export { contentPolicy } from './policy';
 export { serveProbe } from './probe-page';
+export { probeSession } from './probe-session';
+export type { ProbeSession } from './probe-session';
 export { seriousViolations, shellShown } from './workspace-page';
 export type { ProbePage } from './probe-page';
 
