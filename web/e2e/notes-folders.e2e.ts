@@ -1,18 +1,7 @@
-import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { seriousViolations, shellShown, withApp } from './harness';
+import { seriousViolations, shellShown, storeAndReload, withApp } from './harness';
 
 // Folders and notes in the built document: made from a folder page, stored, and found again after a reload.
-
-/** Opening settings stores everything pending first; then the page reloads. */
-async function storeAndReload(page: Page): Promise<void> {
-  await page.keyboard.press('Control+Comma');
-  await page.getByRole('region', { name: 'Settings' }).waitFor();
-  await page.keyboard.press('Escape');
-  await page.getByRole('region', { name: 'Settings' }).waitFor({ state: 'detached' });
-  await page.reload();
-  await shellShown(page);
-}
 
 describe('notes folders', () => {
   it('creates a folder and a note from a folder page and finds them there after a reload', async () => {

@@ -1,19 +1,9 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { seriousViolations, shellShown, withApp } from './harness';
+import { seriousViolations, shellShown, storeAndReload, withApp } from './harness';
 
 // A recording's page in the built document: a memo recorded with the fake microphone plays on its page, its
 // waveform seeks, and a comment placed on the timeline is stored with the moment it was placed at.
-
-/** Opening settings stores everything pending first; then the page reloads. */
-async function storeAndReload(page: Page): Promise<void> {
-  await page.keyboard.press('Control+Comma');
-  await page.getByRole('region', { name: 'Settings' }).waitFor();
-  await page.keyboard.press('Escape');
-  await page.getByRole('region', { name: 'Settings' }).waitFor({ state: 'detached' });
-  await page.reload();
-  await shellShown(page);
-}
 
 const position = async (page: Page): Promise<number> =>
   Number(await page.getByRole('slider', { name: 'Position' }).getAttribute('aria-valuenow'));

@@ -1,6 +1,6 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { seriousViolations, shellShown, withApp } from './harness';
+import { seriousViolations, shellShown, storeAndReload, withApp } from './harness';
 
 // The workspace shell in the built document, as the vault root mounts it after opening the vault of a fresh
 // profile (without password protection, so every reload opens it again by itself).
@@ -18,16 +18,6 @@ async function withShell(
     await body(page);
     expect(problems).toEqual([]);
   });
-}
-
-/** Waits until everything pending is stored (opening settings saves it first), then reloads. */
-async function storeAndReload(page: Page): Promise<void> {
-  await page.keyboard.press('Control+Comma');
-  await page.getByRole('region', { name: 'Settings' }).waitFor();
-  await page.keyboard.press('Escape');
-  await page.getByRole('region', { name: 'Settings' }).waitFor({ state: 'detached' });
-  await page.reload();
-  await shellShown(page);
 }
 
 const focusedRegion = (page: Page): Promise<string | null> =>

@@ -18,3 +18,13 @@ export async function seriousViolations(page: Page): Promise<string[]> {
       violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`),
     );
 }
+
+/** Waits until everything pending is stored (opening settings saves it first), then reloads. */
+export async function storeAndReload(page: Page): Promise<void> {
+  await page.keyboard.press('Control+Comma');
+  await page.getByRole('region', { name: 'Settings' }).waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('region', { name: 'Settings' }).waitFor({ state: 'detached' });
+  await page.reload();
+  await shellShown(page);
+}
