@@ -8,6 +8,8 @@ import {
   connectOverlayServices,
   connectWorkspaceParts,
   FlushPorts,
+  focusedElement,
+  isTyping,
   keyBindings,
   overlays,
   provideRailTools,
@@ -35,9 +37,12 @@ import {
   flushNoteDrafts,
   itemSheetLoader,
   notesFolderTargets,
+  noteDraftsReloadSafe,
   ObjectPagePart,
 } from '../notes/index';
+import type { ReloadPorts } from '../records/index';
 import { closeWindow, type CloseRequests } from './close-request';
+import { documentReloadPorts, watchCodeReload } from './code-reload';
 import { watchReminders } from './reminders';
 
 // The composition root of the document: the one place that builds the services and hands each what it needs.
@@ -62,6 +67,8 @@ export interface DocumentEnvironment {
   readonly document: Document;
   /** The window's close requests, listened to since before anything was mounted. */
   readonly closeRequests: CloseRequests;
+  /** How the page checks for a new document and reloads into it; the window's own when not given. */
+  readonly reloadPorts?: ReloadPorts;
 }
 
 export function composeDocument(env: DocumentEnvironment): DocumentServices {
@@ -135,6 +142,13 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
       ]),
       // Reminders fire and announce themselves from each opening of the vault to its closing.
       watchReminders(view, doc),
+      // After its code failed to load, the page reloads into the new document only when that loses nothing:
+      // no overlay or sheet is open, the focus is not in a field, and no note editor holds unsaved text.
+      watchCodeReload(env.reloadPorts ?? documentReloadPorts(view, doc), [
+        () => overlays.services.overlayOpen() || overlays.services.sheetOpen(),
+        () => isTyping(focusedElement(doc)),
+        () => !noteDraftsReloadSafe(),
+      ]),
     ];
     keyBindings.setCover(() => root.locking);
     void root.start();
