@@ -8,7 +8,7 @@ function menuOf(extra: Record<string, unknown>) {
   const state = todosWorkspace([item]);
   const view = findTodo(state, item.id);
   if (!view) throw new Error('no todo');
-  const actions = { edit: vi.fn(), dispatch: vi.fn(), go: vi.fn() };
+  const actions = { edit: vi.fn(), dispatch: vi.fn(), go: vi.fn(), remove: vi.fn() };
   return { items: rowMenu(view, item, NOW, actions), actions };
 }
 
@@ -50,8 +50,9 @@ describe('the More menu of a todo row', () => {
       ['todo.snooze', { id: 'todo:t1', until: '2026-10-20T11:00:00' }],
       ['todo.snooze', { id: 'todo:t1', until: '2026-10-20T18:00:00' }],
       ['todo.unplan', { id: 'todo:t1' }],
-      ['delete', { id: 'todo:t1' }],
     ]);
+    // Deleting goes through the delete dialog, never straight to the operation.
+    expect(actions.remove).toHaveBeenCalledOnce();
     expect(actions.go).toHaveBeenCalledWith('#/calendar/day/2026-10-22');
   });
 });

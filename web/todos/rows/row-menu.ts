@@ -10,6 +10,8 @@ export interface RowMenuActions {
   readonly edit: () => void;
   readonly dispatch: (op: string, args: Readonly<Record<string, unknown>>) => unknown;
   readonly go: (hash: string) => void;
+  /** Deletes through the delete dialog, which says what goes with the todo. */
+  readonly remove: () => void;
 }
 
 /** An item whose time was made elsewhere. */
@@ -55,7 +57,7 @@ export function rowMenu(
       id: 'delete',
       label: 'Delete',
       danger: true,
-      run: () => actions.dispatch('delete', { id: view.id }),
+      run: actions.remove,
     });
   }
   return items;

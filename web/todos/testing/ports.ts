@@ -25,6 +25,7 @@ export function fakePorts(state: WorkspaceState) {
     openMenu: vi.fn<TodoPorts['openMenu']>(),
     go: vi.fn<TodoPorts['go']>(),
     wait: vi.fn<TodoPorts['wait']>(() => new Promise<void>((resolve) => waits.push(resolve))),
+    deleteRecord: vi.fn<TodoPorts['deleteRecord']>(() => Promise.resolve(true)),
   } satisfies TodoPorts;
   const release = (): void => {
     for (const resolve of waits.splice(0)) resolve();

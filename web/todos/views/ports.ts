@@ -13,6 +13,7 @@ import {
   type MenuItem,
   type WorkspaceModel,
 } from '../../runtime/index';
+import { deleteWithDialog } from '../../notes/index';
 
 // What the todo views do to the world: read the workspace, dispatch operations, open sheets and menus, navigate.
 // Views take these as a property whose default is the document's own services, so tests hand in their own.
@@ -38,6 +39,8 @@ export interface TodoPorts {
   readonly go: (hash: string, options?: { replace?: boolean }) => void;
   /** Waits, for the moments a row holds a state while its change is applied. */
   readonly wait: (ms: number) => Promise<void>;
+  /** Deletes a record through the delete dialog, which says what goes with it; true when it was deleted. */
+  readonly deleteRecord: (id: string) => Promise<boolean>;
 }
 
 export function documentTodoPorts(): TodoPorts {
@@ -49,5 +52,6 @@ export function documentTodoPorts(): TodoPorts {
     openMenu: (anchor, items, options) => openMenu(anchor, items, options),
     go: (hash, options) => router.go(hash, options),
     wait: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
+    deleteRecord: (id) => deleteWithDialog(id),
   };
 }
