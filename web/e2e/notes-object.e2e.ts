@@ -36,8 +36,9 @@ describe('object page and item sheet', () => {
       await title.press('Enter');
       await page.getByRole('heading', { name: 'Seed plan', level: 1 }).waitFor();
       // After the rename the focus is back on the title, not lost to the page.
+      const renamed = page.getByRole('button', { name: 'Title: Seed plan. Rename', exact: true });
       await expect
-        .poll(() => page.evaluate(() => document.activeElement?.closest('h1') !== null))
+        .poll(() => renamed.evaluate((button) => button === document.activeElement))
         .toBe(true);
 
       await page.getByRole('button', { name: / actions$/ }).click();

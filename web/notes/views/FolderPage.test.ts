@@ -108,7 +108,7 @@ describe('folder page', () => {
 
   it('renames the folder from its title', async () => {
     const { ports } = show();
-    await fireEvent.click(screen.getByRole('button', { name: 'Work' }));
+    await fireEvent.click(screen.getByRole('button', { name: 'Title: Work. Rename' }));
     const field = screen.getByRole('textbox', { name: 'Title' });
     await fireEvent.input(field, { target: { value: 'Jobs' } });
     await fireEvent.keyDown(field, { key: 'Enter' });

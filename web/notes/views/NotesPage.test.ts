@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/svelte';
+import { cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/svelte';
 import { afterEach, describe, expect, it } from 'vitest';
 import { recordById } from '../../records/index';
 import { workspace } from '../../records/ops/testing/test-kit';
@@ -57,16 +57,20 @@ describe('notes page', () => {
     screen.getByText('Note');
   });
 
-  it('locks the title of a daily note with its reason', () => {
+  it('locks the title of a daily note with its reason', async () => {
     show({ slug: '2026-10-20' }, [
       note('2026-10-20', 'Tue 20 Oct', 'folder:notes-daily', {
         slug: '2026-10-20',
         body: { date: '2026-10-20' },
       }),
     ]);
-    const title = screen.getByRole('button', { name: 'Tue 20 Oct' });
+    const heading = screen.getByRole('heading', { level: 1 });
+    const title = within(heading).getByText('Tue 20 Oct');
     expect(title.getAttribute('title')).toBe('Daily notes are named by their date.');
-    expect(title.getAttribute('aria-disabled')).toBe('true');
+    // Nothing in the heading starts a rename.
+    expect(within(heading).queryByRole('button')).toBeNull();
+    await fireEvent.click(title);
+    expect(screen.queryByRole('textbox', { name: 'Title' })).toBeNull();
   });
 
   it.each([
@@ -74,11 +78,11 @@ describe('notes page', () => {
     ['Escape cancels', 'Escape', 'Plan B', 'Plan'],
   ])('%s and gives the focus back to the title', async (_, key, typed, shown) => {
     const ports = show({ slug: 'plan' });
-    await fireEvent.click(screen.getByRole('button', { name: 'Plan' }));
+    await fireEvent.click(screen.getByRole('button', { name: 'Title: Plan. Rename' }));
     const field = screen.getByRole('textbox', { name: 'Title' });
     await fireEvent.input(field, { target: { value: typed } });
     await fireEvent.keyDown(field, { key });
-    const title = await screen.findByRole('button', { name: shown });
+    const title = await screen.findByRole('button', { name: `Title: ${shown}. Rename` });
     await waitFor(() => expect(document.activeElement).toBe(title));
     expect(recordById(ports.model.state, 'note:plan')?.title).toBe(shown);
   });
