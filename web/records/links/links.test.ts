@@ -1,3 +1,4 @@
+import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
 import type { StoredRecord } from '../model/record';
 import { buildState } from '../state/state';
@@ -221,5 +222,34 @@ describe('headingId', () => {
 
   it('cuts to 60 characters', () => {
     expect(headingId('a'.repeat(80), new Set())).toBe(`h-${'a'.repeat(60)}`);
+  });
+
+  it('skips a suffix another heading already has', () => {
+    const used = new Set<string>();
+    expect(
+      ['Plan', 'Plan 3', 'Plan', 'Plan', 'Plan 2', 'Plan'].map((text) => headingId(text, used)),
+    ).toEqual(['h-plan', 'h-plan-3', 'h-plan-2', 'h-plan-4', 'h-plan-2-2', 'h-plan-5']);
+  });
+
+  it('gives every heading of a text the first free suffix, as a search from -2 would', () => {
+    const firstFree = (text: string, used: Set<string>): string => {
+      const base = headingId(text, new Set());
+      let id = base;
+      for (let n = 2; used.has(id); n++) id = `${base}-${n}`;
+      used.add(id);
+      return id;
+    };
+    const titles = fc.array(fc.constantFrom('Plan', 'Plan 2', 'Plan 3', 'Plan 2 2', 'Notes', ''), {
+      maxLength: 40,
+    });
+    fc.assert(
+      fc.property(titles, (texts) => {
+        const used = new Set<string>();
+        const expected = new Set<string>();
+        expect(texts.map((text) => headingId(text, used))).toEqual(
+          texts.map((text) => firstFree(text, expected)),
+        );
+      }),
+    );
   });
 });
