@@ -10,12 +10,15 @@ interface Setup {
   element: FakeAudioElement;
   live: Set<string>;
   revoked: string[];
+  playingAtRevoke: string[];
 }
 
 function setup(read: (id: string) => Promise<RecordingAudio> = () => audioOf(0, 1)): Setup {
   const live = new Set<string>();
   const revoked: string[] = [];
   let serial = 0;
+  // What the element was playing at the moment each URL was revoked.
+  const playingAtRevoke: string[] = [];
   const player = new SharedPlayer({
     read: (id) => read(id),
     objectUrl: () => {
@@ -27,11 +30,12 @@ function setup(read: (id: string) => Promise<RecordingAudio> = () => audioOf(0, 
     revoke: (url) => {
       live.delete(url);
       revoked.push(url);
+      playingAtRevoke.push(element.src);
     },
   });
   const element = new FakeAudioElement();
   player.attach(element);
-  return { player, element, live, revoked };
+  return { player, element, live, revoked, playingAtRevoke };
 }
 
 function audioOf(...numbers: number[]): Promise<RecordingAudio> {
@@ -187,6 +191,18 @@ describe('SharedPlayer', () => {
     expect(world.player.id).toBe('second');
     expect(world.live.size).toBe(1);
     expect(world.revoked).toHaveLength(2);
+  });
+
+  it.each<[string, (world: Setup) => Promise<void>]>([
+    ['loading another recording', (world) => world.player.load('other', facet)],
+    ['releasing', (world) => Promise.resolve(world.player.release())],
+  ])('takes the element off its URL before revoking it when %s', async (_name, next) => {
+    const world = await loaded();
+    const playing = world.element.src;
+    expect(playing).not.toBe('');
+    await next(world);
+    expect(world.revoked).toContain(playing);
+    expect(world.playingAtRevoke).not.toContain(playing);
   });
 
   it('revokes every URL and forgets the recording when released', async () => {

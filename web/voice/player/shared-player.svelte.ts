@@ -293,7 +293,14 @@ export class SharedPlayer {
     this.#playing = false;
   }
 
+  /** Revokes the object URLs, after taking the element off the one it plays: a revoked URL the element still reads
+   * from fails its next read ("file not found") and drops what it had buffered. */
   #revokeAll(): void {
+    const element = this.#element;
+    if (element && this.#urls.includes(element.src)) {
+      element.removeAttribute('src');
+      element.load();
+    }
     for (const url of this.#urls) this.#ports.revoke(url);
     this.#urls = [];
   }
