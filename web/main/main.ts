@@ -26,7 +26,7 @@ const services = composeDocument({ window, document, closeRequests });
 
 boot({
   registry,
-  preload: () => void preloadModulesFallback(document, fetchModule),
+  preload: () => void preloadModulesFallback(document, (href) => fetchModule(document, href)),
   // Planned todos and events reach the calendar plan through the todos' and the calendar's timelines.
   defineFeatures: () =>
     defineWorkspaceFeatures({ todos: todoTimeline, calendar: calendarTimeline }),

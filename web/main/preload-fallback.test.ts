@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it } from 'vitest';
-import { preloadModulesFallback } from './preload-fallback';
+import { fetchModule, preloadModulesFallback } from './preload-fallback';
 
 function preloadLink(href: string): HTMLLinkElement {
   const link = document.createElement('link');
@@ -45,5 +45,16 @@ describe('the module preload fallback', () => {
     document.head.append(preloadLink('/assets/c.js'));
     await Promise.resolve();
     expect(fetched.map((href) => new URL(href).pathname)).toEqual(['/assets/a.js', '/assets/b.js']);
+  });
+});
+
+describe('fetching a module by hand', () => {
+  it('adds a script preload link, which the content policy allows where fetch is refused', () => {
+    fetchModule(document, '/assets/a.js');
+    const links = [...document.head.querySelectorAll('link')];
+    expect(links.map((link) => [link.rel, link.as, link.crossOrigin])).toEqual([
+      ['preload', 'script', ''],
+    ]);
+    expect(new URL(links[0]?.href ?? '').pathname).toBe('/assets/a.js');
   });
 });

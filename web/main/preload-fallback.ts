@@ -36,7 +36,16 @@ export function preloadModulesFallback(
   return () => observer.disconnect();
 }
 
-/** Fetches a module the way the browser would for a `crossorigin` preload link; failures change nothing. */
-export function fetchModule(href: string): void {
-  void fetch(href, { credentials: 'same-origin' }).catch(() => undefined);
+/**
+ * Fetches a module the way the browser would for a `crossorigin` preload link. A plain preload link as a script
+ * goes through the content policy's script rule (its own origin), where `fetch` would be refused by the closed
+ * connect rule; a failed preload changes nothing.
+ */
+export function fetchModule(doc: Document, href: string): void {
+  const link = doc.createElement('link');
+  link.rel = 'preload';
+  link.as = 'script';
+  link.crossOrigin = '';
+  link.href = href;
+  doc.head.append(link);
 }
