@@ -1,4 +1,4 @@
-import { OpError, withIds, type WorkspaceState } from '../../records/index';
+import { OpError, withIds, type StatPart, type WorkspaceState } from '../../records/index';
 import { execOp, opDef, type TransactionResult } from '../../records/ops/index';
 import { envFor, OWNER_DESK } from '../../records/ops/testing/test-kit';
 import type { ConfirmRequest, ConfirmResult, PickerRequest } from '../../runtime/index';
@@ -30,6 +30,8 @@ export interface FakePorts extends NotesPorts {
   readonly prefs: Record<string, unknown>;
   answer: ConfirmResult;
   hash: string;
+  /** What the stat line of every record shows. */
+  stats: StatPart[];
 }
 
 let serial = 0;
@@ -47,6 +49,7 @@ export function fakePorts(state: WorkspaceState): FakePorts {
     prefs: {},
     answer: { ok: true, value: '' },
     hash: '#/notes',
+    stats: [],
     async dispatch(op, args, options = {}): Promise<TransactionResult | null> {
       ports.calls.push({ op, args });
       serial += 1;
@@ -104,6 +107,7 @@ export function fakePorts(state: WorkspaceState): FakePorts {
     setPref(key, value) {
       ports.prefs[key] = value;
     },
+    statParts: () => ports.stats,
   };
   return ports;
 }

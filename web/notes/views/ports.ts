@@ -1,4 +1,10 @@
-import { dispatch, type OpError } from '../../records/index';
+import {
+  dispatch,
+  statPartsFor,
+  type OpError,
+  type StatPart,
+  type StoredRecord,
+} from '../../records/index';
 import type { TransactionResult } from '../../records/ops/index';
 import {
   confirm,
@@ -37,6 +43,8 @@ export interface NotesPorts {
   readonly setPref: (key: string, value: unknown) => void;
   /** Opens the search of the palette. */
   readonly search: () => void;
+  /** The figures features give for the record's stat line. */
+  readonly statParts: (record: StoredRecord) => readonly StatPart[];
 }
 
 export function documentPorts(): NotesPorts {
@@ -53,5 +61,6 @@ export function documentPorts(): NotesPorts {
     opened: (id) => void rememberOpened(id),
     setPref: (key, value) => void setPref(key, value),
     search: () => void overlays.services.shortcuts.search?.(),
+    statParts: (record) => statPartsFor(record.type)(workspace.state, record, workspace.today),
   };
 }
