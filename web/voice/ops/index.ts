@@ -7,6 +7,9 @@ import './voice-segment';
 import './voice-status';
 import './voice-comment-edit';
 import './voice-delete';
+import './voice-selection';
+import './voice-bookmarks';
+import './voice-folder';
 
 export { CONSENT, recordingTitle, VOICE_MEMOS_FOLDER } from './voice-start';
 export { MARK_LABEL_LIMIT, MAX_MARKS } from './voice-mark';
@@ -15,3 +18,6 @@ export { REASON_LIMIT, RECORDING_STATUSES, type RecordingStatus } from './voice-
 export { MAX_RECORDING_MS, RECORDING_NOT_FOUND } from './recording';
 export { COMMENT_TEXT_LIMIT } from './voice-comment-edit';
 export * as voiceOpMessages from './messages';
+export { MAX_SELECTION, SELECTION_ACTIONS, type SelectionAction } from './voice-selection';
+export { MAX_BOOKMARK_SELECTION } from './voice-bookmarks';
+export * as libraryOpMessages from './library-messages';
