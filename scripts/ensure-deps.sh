@@ -10,7 +10,7 @@ debian_packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev
   xvfb xauth xdotool x11-utils imagemagick dbus-daemon dbus-x11 procps
   chromium gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
-  hunspell-en-us hunspell-sl desktop-file-utils sox
+  hunspell-en-us hunspell-sl desktop-file-utils sox libimage-exiftool-perl
   pulseaudio gstreamer1.0-pulseaudio python3-gi gir1.2-atspi-2.0 at-spi2-core
   nodejs npm
 )
