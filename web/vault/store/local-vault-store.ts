@@ -125,6 +125,8 @@ export interface LocalVaultBackend extends PipelineBackend {
   /** The last 10 entries about a record, newest first. */
   activity(id: string): unknown[];
   mediaAuthority(): MediaAuthority | null;
+  /** The recording bookmarks as the vault last stored them. */
+  bookmarks(): string[];
 }
 
 const ACTIVITY_SHOWN = 10;
@@ -377,6 +379,12 @@ export class LocalVaultStore {
       activity: (id) => this.storage.activityFor(id, ACTIVITY_SHOWN),
       mediaAuthority: () =>
         this.#closed ? null : { epoch: this.#epoch, state: this.#state, media: this.#media },
+      bookmarks: () => {
+        const stored = this.#document.prefs[BOOKMARKS_PREF];
+        return Array.isArray(stored)
+          ? stored.filter((id): id is string => typeof id === 'string')
+          : [];
+      },
     };
   }
 }
