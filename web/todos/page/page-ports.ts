@@ -1,0 +1,40 @@
+import {
+  confirm,
+  getPref,
+  openPicker,
+  router,
+  setPref,
+  type ConfirmRequest,
+  type ConfirmResult,
+  type PickerRequest,
+  type QueryChanges,
+} from '../../runtime/index';
+import { documentTodoPorts, type TodoPorts } from '../views/ports';
+
+// What the todos page does to the world beyond its rows: preferences for its layouts, groupings and collapsed
+// groups, pickers, the confirm dialog, and the address's query that carries filter, grouping and sort.
+
+export interface PagePorts extends TodoPorts {
+  readonly pref: {
+    readonly get: (key: string) => unknown;
+    readonly set: (key: string, value: unknown) => void;
+  };
+  readonly openPicker: (request: PickerRequest) => void;
+  readonly confirm: (request: ConfirmRequest) => Promise<ConfirmResult>;
+  /** Merges changes into the address's query, replacing the history entry and keeping the scroll. */
+  readonly setQuery: (changes: QueryChanges) => void;
+}
+
+export function documentPagePorts(): PagePorts {
+  return {
+    ...documentTodoPorts(),
+    pref: {
+      get: (key) => getPref(key),
+      // A preference that cannot be stored stays in effect for this session; there is nothing more to do.
+      set: (key, value) => void setPref(key, value).catch(() => undefined),
+    },
+    openPicker: (request) => openPicker(request),
+    confirm: (request) => confirm(request),
+    setQuery: (changes) => router.setQuery(changes, { replace: true }),
+  };
+}
