@@ -90,7 +90,8 @@ function readNumber(value: unknown): number | null {
   return Number(text);
 }
 
-function optionsOf(state: WorkspaceState, field: FieldDescriptor): readonly string[] {
+/** A select field's options: its own, or for dynamic categories those the settings record keeps. */
+export function optionsOf(state: WorkspaceState, field: FieldDescriptor): readonly string[] {
   if (field.dynamicOptions === 'categories') {
     const categories = recordById(state, SETTINGS_ID)?.categories;
     return Array.isArray(categories)
