@@ -11,6 +11,7 @@ export { VoiceControls, type VoiceControlsOptions } from './controls/voice-contr
 export { default as RecordButtons } from './controls/RecordButtons.svelte';
 export { default as RecordingBar } from './controls/RecordingBar.svelte';
 export { default as RunningStatus } from './controls/RunningStatus.svelte';
+export { default as CommentAlerts } from './page/CommentAlerts.svelte';
 export { default as VoiceWelcome } from './controls/VoiceWelcome.svelte';
 export { provideVoiceControls } from './controls/voice-context';
 export { recordRailTool } from './controls/rail-record';

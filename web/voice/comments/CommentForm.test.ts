@@ -57,6 +57,36 @@ describe('the new-comment form', () => {
     await fireEvent.keyDown(field, { key: 'Escape' });
     expect([saves, drafts.all.length]).toEqual([0, 0]);
   });
+  it('leaves a draft that fails to save after the page went away to the workspace, then takes it back', async () => {
+    const { drafts, field } = form(() =>
+      Promise.reject(new Error('This recording is no longer available. Your comment is kept.')),
+    );
+    await fireEvent.focus(field);
+    await fireEvent.input(field, { target: { value: 'kept after leaving' } });
+    cleanup();
+    await tick();
+    const [left] = drafts.all;
+    expect([left?.text, left?.attached, left?.error]).toEqual([
+      'kept after leaving',
+      false,
+      'This recording is no longer available. Your comment is kept.',
+    ]);
+    render(CommentForm, {
+      props: {
+        drafts,
+        draftKey: 'item:x:new-comment',
+        href: '#/notes/memo',
+        now: 0,
+        save: () => Promise.resolve(),
+      },
+    });
+    flushSync();
+    expect(left?.attached).toBe(true);
+    expect(screen.getByRole('textbox', { name: 'Comment text' })).toHaveProperty(
+      'value',
+      'kept after leaving',
+    );
+  });
 });
 
 describe('the inline editor', () => {
