@@ -10,6 +10,8 @@ import './voice-delete';
 import './voice-selection';
 import './voice-bookmarks';
 import './voice-folder';
+import './voice-excerpts';
+import './voice-transcript';
 
 export { CONSENT, recordingTitle, VOICE_MEMOS_FOLDER } from './voice-start';
 export { MARK_LABEL_LIMIT, MAX_MARKS } from './voice-mark';
