@@ -3,12 +3,16 @@ import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/sv
 import { afterEach, describe, expect, it } from 'vitest';
 import { hasFacet, recordById, type StoredRecord } from '../../records/index';
 import { workspace } from '../../records/ops/testing/test-kit';
+import { menus } from '../../runtime/index';
 import { fakePorts } from '../testing/fake-ports.svelte';
 import { note, page } from '../testing/records';
 import ItemSheet from './ItemSheet.svelte';
 import type { ItemSheetKind } from './item-sheet';
 
-afterEach(() => cleanup());
+afterEach(() => {
+  menus.close({ refocus: false });
+  cleanup();
+});
 
 const ANA = page('person', 'ana', 'Ana Novak', 'folder:wiki-people', { handle: 'ana', tags: [] });
 const TASK = { task: { status: 'todo', done: null } };
@@ -136,5 +140,18 @@ describe('item sheet', () => {
     await fireEvent.click(screen.getByRole('button', { name: 'Delete…' }));
     await waitFor(() => expect(recordById(ports.model.state, 'note:call')).toBeUndefined());
     expect(ports.closed).toBe(1);
+  });
+
+  it("shows a todo in the calendar on its day from the sheet's menu", async () => {
+    const todo = note('call', 'Call Ana', 'folder:notes-inbox', {
+      task: { status: 'todo', done: null, day: '2026-11-02' },
+    });
+    const ports = show('todo', 'note:call', [todo]);
+    await fireEvent.click(screen.getByRole('button', { name: 'More' }));
+    const items = menus.current?.items ?? [];
+    expect(items.map((item) => item.label)).toEqual(['Show in calendar', 'Delete…']);
+    await items[0]?.run?.();
+    expect(ports.closed).toBe(1);
+    expect(ports.went).toEqual([['#/calendar/day/2026-11-02', false]]);
   });
 });

@@ -3,6 +3,7 @@ import type { StoredRecord } from '../../records/index';
 import { workspace } from '../../records/ops/testing/test-kit';
 import { note, page } from '../testing/records';
 import {
+  calendarDayOf,
   addButtons,
   firstSlot,
   isReadOnlyEvent,
@@ -129,5 +130,27 @@ describe('settling after a change', () => {
 
   it('closes when the item is gone', () => {
     expect(settleSheet(workspace([]), 'item', 'note:a')).toEqual({ to: 'close' });
+  });
+});
+
+describe('the day the calendar shows an item on', () => {
+  it.each<[string, Record<string, unknown>, string]>([
+    ['a todo on its day', { task: { status: 'todo', day: '2026-11-02' } }, '2026-11-02'],
+    [
+      'an event on the day it starts',
+      { time: { start: '2026-11-05T23:00:00', end: '2026-11-06T00:00:00' } },
+      '2026-11-05',
+    ],
+    [
+      "a todo's own day before its time",
+      {
+        task: { status: 'todo', day: '2026-11-03' },
+        time: { start: '2026-11-05T09:00:00', end: '2026-11-05T10:00:00' },
+      },
+      '2026-11-03',
+    ],
+    ['an undated todo today', { task: { status: 'todo' } }, '2026-10-20'],
+  ])('%s', (_, facets, day) => {
+    expect(calendarDayOf(note('x', 'X', 'folder:notes-inbox', facets), '2026-10-20')).toBe(day);
   });
 });

@@ -161,3 +161,12 @@ export function settleSheet(state: WorkspaceState, kind: ItemSheetKind, id: stri
   if (hasFacet(record, 'body')) return { to: 'page', hash: `#/notes/${slugOf(record)}` };
   return kind === 'item' ? { to: 'stay' } : { to: 'close' };
 }
+
+/** The day the calendar shows an item on: its todo's day, else its time's day, else today. */
+export function calendarDayOf(record: StoredRecord, today: string): string {
+  const day = (record.task as { day?: unknown } | undefined)?.day;
+  if (typeof day === 'string' && /^\d{4}-\d{2}-\d{2}$/.test(day)) return day;
+  const start = timeOf(record)?.start;
+  if (start && /^\d{4}-\d{2}-\d{2}/.test(start)) return start.slice(0, 10);
+  return today;
+}

@@ -77,3 +77,21 @@ describe('delete impact', () => {
     expect(found.alt).toEqual({ label: `${move} Projects`, value: 'move' });
   });
 });
+
+describe('delete impact of an event with a note', () => {
+  const TIME = { start: '2026-10-20T09:00:00', end: '2026-10-20T10:00:00', calendar: 'main' };
+  const BODY: Array<[string, string]> = [['note:review', '# Review\n\nAgenda first.']];
+
+  it.each<[string, string, unknown]>([
+    ['made here offers to keep the note', 'orbo', { label: 'Keep the note', value: 'keep-note' }],
+    ['from elsewhere offers archiving', 'ics', { label: 'Archive instead', value: 'archive' }],
+  ])('%s', (_, source, alt) => {
+    const event = note('review', 'Review', 'folder:notes-meetings', {
+      time: { ...TIME, source },
+      ...TASK,
+    });
+    const found = impact('note:review', [event], BODY);
+    expect(found.text).toBe('Its note is deleted with it.');
+    expect(found.alt).toEqual(alt);
+  });
+});

@@ -20,7 +20,7 @@ export interface DeleteImpact {
   /** The explanation; empty when the delete needs no confirmation. */
   readonly text: string;
   readonly text2?: string;
-  readonly alt?: { readonly label: string; readonly value: 'move' | 'archive' };
+  readonly alt?: { readonly label: string; readonly value: 'move' | 'archive' | 'keep-note' };
 }
 
 type LinkKind = 'invoice' | 'stay' | 'todo' | 'bill' | 'project' | 'person';
@@ -102,6 +102,12 @@ function hasNoteText(state: WorkspaceState, record: StoredRecord): boolean {
   return (bodyOf(state, record.id) ?? '').trim() !== '';
 }
 
+// An event made here whose note can outlive it: the event goes, the item stays as the note.
+function ownEventWithNote(record: StoredRecord): boolean {
+  const time = record.time as { source?: unknown } | undefined;
+  return hasFacet(record, 'body') && hasFacet(record, 'time') && time?.source === 'orbo';
+}
+
 export function deleteImpact(state: WorkspaceState, record: StoredRecord): DeleteImpact {
   const lines: string[] = [];
   const linked = linkedLine(state, record);
@@ -128,6 +134,8 @@ export function deleteImpact(state: WorkspaceState, record: StoredRecord): Delet
     return { text: lines.join(' '), text2, ...(alt ? { alt } : {}) };
   }
   if (lines.length === 0) return { text: '' };
+  if (ownEventWithNote(record))
+    return { text: lines.join(' '), alt: { label: 'Keep the note', value: 'keep-note' } };
   return {
     text: lines.join(' '),
     ...(pageTypeOf(record) !== undefined

@@ -78,6 +78,11 @@ export async function deleteRecordFlow(
         await ports.dispatch('page.archive', { id: record.id });
         return false;
       }
+      if (answer.alt === 'keep-note') {
+        // The event's time goes and the item stays as its note.
+        const kept = await ports.dispatch('item.removeFacet', { id: record.id, facet: 'time' });
+        return kept !== null;
+      }
       if (answer.alt !== 'move') return false;
       moveNotes = true;
     }
