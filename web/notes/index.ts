@@ -8,12 +8,19 @@ export { deleteWithDialog } from './views/delete-with-dialog';
 export { notesFolderTargets } from './views/folder-targets';
 // The item sheet, and the runner it hands the facet parts features register as the sheets `todo` (the task) and
 // `event-time` (the time).
-export { itemSheetLoader } from './sheets/loader';
+export { createSheetLoader, itemSheetLoader, recordSheetLoader } from './sheets/loader';
 export { itemSheetRunner } from './sheets/runner-context';
 export type { SheetRun } from './sheets/runner-context';
 export { default as KnowledgeTree } from './views/KnowledgeTree.svelte';
 export { moveTargets, pageCount, pagesOf, pageTitle, subfolders } from './folders/queries';
-export { filingCheck, folderNameCheck, moveCheck } from './folders/checks';
+export {
+  deleteCheck,
+  filingCheck,
+  folderNameCheck,
+  movableCheck,
+  moveCheck,
+  renameCheck,
+} from './folders/checks';
 export { deletePlan } from './folders/delete-plan';
 
 // Note bodies: the markdown subset and its renderers, the drafts that keep typed text, and the body editor.

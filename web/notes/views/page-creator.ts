@@ -22,13 +22,22 @@ export class PageCreator {
   }
 
   /** Creates the page; answers null on success, else the message to show under the row. */
-  async create(folder: FolderRecord, text: string, open: boolean): Promise<string | null> {
+  create(folder: FolderRecord, text: string, open: boolean): Promise<string | null> {
+    return this.createTyped(createTypeFor(folder), folder.id, text, open);
+  }
+
+  /** Creates a page of the type, in the folder or else the type's home; answers as `create`. */
+  async createTyped(
+    type: string,
+    folder: string | undefined,
+    text: string,
+    open: boolean,
+  ): Promise<string | null> {
     const title = text === this.#lastText && this.#suggestion ? this.#suggestion : text;
-    const type = createTypeFor(folder);
     let failure: OpError | null = null;
     const result = await this.#ports.dispatch(
       'page.create',
-      { type, title, folder: folder.id },
+      { type, title, ...(folder ? { folder } : {}) },
       {
         nav: open,
         onError: (error) => {
