@@ -34,11 +34,13 @@ import {
   type VoiceControls,
 } from '../voice/index';
 import {
+  createSheetLoader,
   flushNoteDrafts,
   itemSheetLoader,
   notesFolderTargets,
   noteDraftsReloadSafe,
   ObjectPagePart,
+  recordSheetLoader,
 } from '../notes/index';
 import type { ReloadPorts } from '../records/index';
 import { closeWindow, type CloseRequests } from './close-request';
@@ -112,7 +114,11 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
         connectOverlays({
           shortcuts: { ...overlays.services.shortcuts, ...voiceShortcuts(voice, () => view) },
         }),
-        connectBuiltinSheets({ item: itemSheetLoader }),
+        connectBuiltinSheets({
+          item: itemSheetLoader,
+          record: recordSheetLoader,
+          create: createSheetLoader,
+        }),
         setFolderTargets(notesFolderTargets),
         connectWorkspaceParts({ objectPage: ObjectPagePart }),
       ];
