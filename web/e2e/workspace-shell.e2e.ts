@@ -113,14 +113,20 @@ describe('the workspace shell', () => {
   it('cycles the regions with F6 and Shift+F6', async () => {
     await withShell('#/money', async (page) => {
       const seen: (string | null)[] = [];
-      for (let i = 0; i < 3; i++) {
+      for (let i = 0; i < 4; i++) {
         await page.keyboard.press('F6');
         seen.push(await focusedRegion(page));
       }
       await page.keyboard.press('Shift+F6');
       seen.push(await focusedRegion(page));
-      // An empty sidebar and the heading row have nothing to focus yet.
-      expect(seen).toEqual(['orbo-rail', 'orbo-surface', 'orbo-rail', 'orbo-surface']);
+      // An empty sidebar has nothing to focus yet; the heading row holds the workspace actions.
+      expect(seen).toEqual([
+        'orbo-rail',
+        'orbo-heading',
+        'orbo-surface',
+        'orbo-rail',
+        'orbo-surface',
+      ]);
     });
   });
 

@@ -25,10 +25,15 @@ import {
   openVaultDatabase,
   VaultDatabase,
   VaultRoot,
+  vaultCommands,
   watchLockTriggers,
 } from '../vault/index';
 import {
   createVoiceControls,
+  isRecording,
+  recordingCommands,
+  recordingMenuItems,
+  recordingSearch,
   recordRailTool,
   voiceShortcuts,
   type VoiceControls,
@@ -101,6 +106,12 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
     download: (blob, name) => offerDownload(blob, name, browserDownloads(view)),
     theme,
   });
+  // The palette and the workspace actions menu reach the recording controls and the root's commands.
+  const recording = {
+    live: () => voice.live,
+    record: () => voice.record(),
+    meeting: () => voice.recordMeeting(),
+  };
   const wiring: WorkspaceWiring = {
     router,
     model: workspace,
@@ -125,6 +136,21 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
       return () => {
         for (const stop of stops.reverse()) stop();
       };
+    },
+    palette: {
+      recordings: recordingSearch(() => (workspace.ready ? workspace.state : null)),
+      listedApart: isRecording,
+      recordingCommands: () => recordingCommands(recording),
+      recordingMenu: () => recordingMenuItems(recording),
+      rootCommands: () =>
+        vaultCommands({
+          protected: root.protected,
+          dark: root.dark,
+          backUp: () => root.backUp(),
+          openRestore: () => root.openRestore(),
+          lock: () => root.lock(),
+          toggleTheme: () => root.toggleTheme(),
+        }),
     },
   };
 

@@ -109,6 +109,9 @@ export * from './keys/index';
 // Application rail
 export * from './rail/index';
 
+// Command palette, shortcuts guide and workspace actions menu
+export * from './palette/index';
+
 // Workspace shell
 export * from './shell/index';
 

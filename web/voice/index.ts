@@ -17,6 +17,13 @@ export { provideVoiceControls } from './controls/voice-context';
 export { recordRailTool } from './controls/rail-record';
 export { voiceUnit, type VoiceUiUnit } from './unit';
 export { voiceCommands, voiceShortcuts } from './controls/voice-commands';
+export {
+  isRecording,
+  recordingCommands,
+  recordingMenuItems,
+  recordingSearch,
+  type RecordingActions,
+} from './controls/palette-entries';
 export { recordMenuItems, recordMenuPoint, RECORD_MENU } from './controls/record-menu';
 export { welcomeFor, WELCOME_NOTE } from './controls/welcome';
 export { clockText, commentLine } from './format/clock-text';

@@ -146,15 +146,24 @@ describe('moving between regions', () => {
   it('cycles forward with F6 and back with Shift+F6, skipping regions that take no focus', async () => {
     await mount('#/money');
     const seen: (string | null)[] = [];
-    for (let i = 0; i < 4; i++) {
+    for (let i = 0; i < 5; i++) {
       press('F6');
       seen.push(focusedRegion());
     }
-    // The heading row has nothing to focus until the workspace actions arrive.
-    expect(seen).toEqual(['orbo-rail', 'orbo-sidebar', 'orbo-surface', 'orbo-rail']);
+    // The heading row holds the workspace actions button.
+    expect(seen).toEqual([
+      'orbo-rail',
+      'orbo-sidebar',
+      'orbo-heading',
+      'orbo-surface',
+      'orbo-rail',
+    ]);
     press('F6', { shiftKey: true });
     expect(focusedRegion()).toBe('orbo-surface');
-    expect(document.activeElement?.textContent).toBe('Go to Voice');
+    // The page bar's menu (it offers the keyboard shortcuts guide) comes before the page.
+    expect(document.activeElement?.getAttribute('aria-label')).toBe('Recording actions');
+    press('F6', { shiftKey: true });
+    expect(focusedRegion()).toBe('orbo-heading');
     press('F6', { shiftKey: true });
     expect(focusedRegion()).toBe('orbo-sidebar');
     expect(document.activeElement?.getAttribute('type')).toBe('search');

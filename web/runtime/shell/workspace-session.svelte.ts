@@ -20,7 +20,7 @@ import {
   setPref,
   type WorkspacePrefs,
 } from '../prefs/index';
-import { overlays } from '../overlays/overlay-port.svelte';
+import { connectOverlays, overlays } from '../overlays/overlay-port.svelte';
 import { sharedClock } from '../shared-clock.svelte';
 import {
   bindKey,
@@ -33,6 +33,8 @@ import {
   type ShortcutAction,
   type ShortcutId,
 } from '../keys/index';
+import { WorkspacePalette, type PaletteWiring } from '../palette/index';
+import { registry } from '../registry/ui-registry';
 import { RailStore } from '../rail/rail-store.svelte';
 import { connectChromeNavigation } from '../router/chrome-navigation.svelte';
 import { followRoutes } from '../router/follow-routes.svelte';
@@ -41,6 +43,7 @@ import type { Router } from '../router/router.svelte';
 import type { FlushPorts } from './flush-ports';
 import type { WorkspaceLink } from './mounted-workspace';
 import { focusRegion, moveRegion } from './regions';
+import type { SidebarMode } from './layout-state.svelte';
 import { Shell } from './shell.svelte';
 import { runWorkspaceFlush } from './workspace-flush';
 import type { WorkspaceModel } from '../workspace-model.svelte';
@@ -68,6 +71,8 @@ export interface WorkspaceWiring {
   readonly flushPorts: FlushPorts;
   /** Connects the overlays (menus, pickers, sheets, toasts) for as long as the workspace is mounted. */
   readonly connectOverlays: (doc: Document) => () => void;
+  /** The recordings and the recording and root commands of the palette and the actions menu. */
+  readonly palette?: PaletteWiring;
 }
 
 export interface WorkspaceSessionOptions {
@@ -93,6 +98,8 @@ export class WorkspaceSession {
   readonly router: Router;
   readonly model: WorkspaceModel;
   readonly keys: WorkspaceKeys;
+  /** The command palette, the shortcuts guide and the actions menu. */
+  readonly palette: WorkspacePalette;
   /** Items are the records the rename operation knows; other kinds join with their own operations. */
   readonly renameRecord = {
     can: (id: string): boolean => typeOfId(id) === 'item',
@@ -126,6 +133,25 @@ export class WorkspaceSession {
       toast: (text, toastOptions) => overlays.toast(text, toastOptions),
     });
     this.rail = new RailStore({ get: getPref, set: setPref });
+    const layout = this.shell.layout;
+    this.palette = new WorkspacePalette({
+      wiring: wiring.palette,
+      workspace: {
+        sidebarVisible: () => layout.sidebarVisible,
+        focus: () => layout.focus,
+        hasSettings: options.hasSettings,
+        chooseMode: (mode) => this.shell.chooseSidebarMode(mode as SidebarMode),
+        toggleSidebar: () => layout.toggleSidebar(),
+        toggleFocus: () => layout.toggleFocus(),
+        openSettings: () => this.openSettings(),
+      },
+      state: () => (model.ready ? model.state : null),
+      context: () => ({ state: model.state, today: model.today, now: sharedClock.now }),
+      registry,
+      open: (href) => this.open(href),
+      failed: (message) => overlays.toast(message, { tone: 'error' }),
+      apple: documentIsApple,
+    });
     this.keys = new WorkspaceKeys(
       WORKSPACE_SHORTCUTS,
       (id) => this.#ownActions[id] ?? overlays.services.shortcuts[id],
@@ -182,6 +208,15 @@ export class WorkspaceSession {
       return;
     }
     navigate();
+  }
+
+  /** Saves pending edits, then opens the address with the settings and the phone sidebar closed; throws when
+   *  the edits could not be saved (the page stays). */
+  async open(href: string): Promise<void> {
+    await this.flush();
+    this.shell.closeSettings();
+    this.shell.layout.phoneSidebar = false;
+    this.router.go(href);
   }
 
   /** Escape closes the palette, the guide, the top overlay layer or the settings screen, in that order. */
@@ -246,6 +281,7 @@ export class WorkspaceSession {
 
     // Menus, pickers, sheets, toasts and banners float above the frame while the workspace is mounted.
     stops.push(wiring.connectOverlays(doc));
+    stops.push(connectOverlays(this.palette.services(overlays.services)));
     setBackend(store.backend);
     connectPipeline({
       toasts: {
@@ -275,6 +311,7 @@ export class WorkspaceSession {
     stops.push(startContextMenuKey(doc));
     stops.push(this.keys.start(view));
     stops.push(bindKey('escape', () => this.escape(), { allowInInput: true }));
+    stops.push(this.palette.bindPlaces(bindKey));
     stops.push(connectChromeNavigation(router, view));
     // The router follows the clock and the layout: the calendar's defaults depend on them.
     stops.push(
