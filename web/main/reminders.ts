@@ -1,5 +1,5 @@
 import { dispatch, systemClock } from '../records/index';
-import { banners, openMenu, pushBanner, router, workspace } from '../runtime/index';
+import { banners, openMenu, openPicker, pushBanner, router, workspace } from '../runtime/index';
 import { browserNotifications, startReminders, whileOpen } from '../todos/reminders/index';
 
 // The reminders of the document: from each opening of the vault to its closing, the engine fires due reminders
@@ -34,6 +34,15 @@ export function watchReminders(view: Window, doc: Document): () => void {
         menu: (anchor, items) =>
           openMenu(anchor ?? { x: view.innerWidth / 2, y: SNOOZE_MENU_TOP }, items, {
             label: 'Snooze',
+          }),
+        pickDay: (anchor, onpick) =>
+          openPicker({
+            kind: 'date',
+            label: 'Snooze until',
+            anchor,
+            near: workspace.today,
+            allowClear: false,
+            onpick,
           }),
         schedule: {
           every: (tick, ms) => {

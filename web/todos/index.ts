@@ -37,6 +37,11 @@ export { relatedTodos, relatesTo } from './section/related-todos';
 export { planCalls, planPresets, type PlanPreset } from './sheet/plan-presets';
 export { taskPart, todoIdOf, type TaskPart, type TaskRunner } from './sheet/task-part';
 
+/** The When picker (`openWhenPicker`): a todo's day, time, reminder and repeat, anchored at what opened it. */
+export const whenPicker = () => import('./when/when-host');
+export type { WhenPickerRequest } from './when/when-host';
+export type { WhenMode, WhenValue } from './when/when-value';
+
 /** The Todos section of project and place pages, loaded when a page first shows it. */
 export const todosSection = () => import('./section/TodosSection.svelte');
 /** The todo's part of the item sheet (props: `id`, the sheet's `run`, and optionally `when` and `properties`

@@ -1,10 +1,11 @@
 import { TODOS_FEATURE } from '../records/index';
 import type { PageLoader, SectionLoader, SheetLoader, UiUnit } from '../runtime/index';
 import { dueCount } from './page/todo-views';
+import { openPageReminder, registerPageReminders, shownRecord } from './reminders/page-reminders';
 import { hasOpenReminder } from './reminders/section-rows';
 
 // The todos unit: the todos page with its sidebar entry, the todo's part of the item sheet (registered as the
-// sheet `todo`), and the Reminders section of the pages that carry reminders of their own.
+// sheet `todo`), and the Reminders section and "Add reminder…" of the pages that carry reminders of their own.
 
 const taskSheetPart: SheetLoader = () => import('./sheet/TaskSheetPart.svelte');
 const todosPage: PageLoader = () => import('./page/TodosPage.svelte');
@@ -38,5 +39,6 @@ export const todosUnit: UiUnit = {
         when: hasOpenReminder,
       });
     }
+    registerPageReminders(registry, { open: openPageReminder, current: shownRecord });
   },
 };

@@ -54,6 +54,7 @@ describe('ReminderSection', () => {
       'Snooze…',
       'Tomorrow 09:00',
       'Next week',
+      'Pick…',
       '',
       'Remove',
     ]);
@@ -63,26 +64,44 @@ describe('ReminderSection', () => {
       key: 'k1',
       until: '2026-10-21T09:00:00',
     });
-    await items?.[4]?.run?.();
+    await items?.[5]?.run?.();
     expect(ports.dispatch).toHaveBeenLastCalledWith('reminder.remove', {
       id: 'person:ana',
       key: 'k1',
     });
   });
 
-  it('adds a reminder from the presets under a fresh key', async () => {
-    const ports = shown();
-    await fireEvent.click(screen.getByRole('button', { name: 'Add reminder' }));
+  it('snoozes to a picked day and opens the add-reminder popover under its button', async () => {
+    const { ports } = fakePorts(todosWorkspace([ana]));
+    const picked: ((day: string | null) => void)[] = [];
+    const added: HTMLElement[] = [];
+    render(ReminderSection, {
+      props: {
+        record: ana,
+        context: {},
+        ports,
+        pickDay: (_anchor: HTMLElement, onpick: (day: string | null) => void) =>
+          void picked.push(onpick),
+        addReminder: (anchor: HTMLElement) => void added.push(anchor),
+      },
+    });
+    await fireEvent.click(
+      screen.getAllByRole('button', { name: 'More for this reminder' })[1] as HTMLElement,
+    );
     const [, items] = ports.openMenu.mock.calls[0] ?? [];
-    expect(items?.map((item) => `${item.label} ${item.hint ?? ''}`)).toEqual([
-      'Today 18:00 Tue 20. 10.',
-      'Tomorrow 09:00 Wed 21. 10.',
-      'Next Monday 09:00 Mon 26. 10.',
-    ]);
-    await items?.[2]?.run?.();
-    const [op, args] = ports.dispatch.mock.calls.at(-1) ?? [];
-    expect(op).toBe('reminder.add');
-    expect(args).toMatchObject({ id: 'person:ana', entry: { at: '2026-10-26T09:00:00' } });
-    expect(String(args?.key)).toHaveLength(26);
+    const pick = items?.find((item) => item.label === 'Pick…');
+    await pick?.run?.();
+    // Today's 09:00 has passed at 10:00, so today snoozes to tomorrow 09:00.
+    picked[0]?.('2026-10-20');
+    expect(ports.dispatch).toHaveBeenLastCalledWith('reminder.snooze', {
+      id: 'person:ana',
+      key: 'k2',
+      until: '2026-10-21T09:00:00',
+    });
+    picked[0]?.(null);
+    expect(ports.dispatch).toHaveBeenCalledTimes(1);
+    const button = screen.getByRole('button', { name: 'Add reminder' });
+    await fireEvent.click(button);
+    expect(added).toEqual([button]);
   });
 });

@@ -1,7 +1,7 @@
 import type { Clock, WorkspaceState } from '../../records/index';
 import type { Banner, BannerActions, BannerRequest, MenuItem } from '../../runtime/index';
 import { reminderBanner, reminderNotification, reminderRoute } from './announce';
-import { SNOOZE_KEYS, SNOOZE_LABELS, snoozeMoment } from './choices';
+import { SNOOZE_KEYS, SNOOZE_LABELS, snoozeMoment, snoozeToDay } from './choices';
 import { startReminderEngine, type EngineSchedule } from './engine';
 import { facetOf } from './entry';
 import type { SystemNotifications } from './system-notifications';
@@ -33,6 +33,8 @@ export interface ReminderServicePorts {
   readonly go: (route: string) => void;
   /** Opens a menu under the anchor (the Snooze button), or where the banners are when there is none. */
   readonly menu: (anchor: HTMLElement | null, items: readonly MenuItem[]) => void;
+  /** Asks for a day (the Snooze menu's "Pick…"); `onpick` gets it, or null when none was picked. */
+  readonly pickDay?: (anchor: HTMLElement | null, onpick: (day: string | null) => void) => void;
   readonly schedule: EngineSchedule;
 }
 
@@ -52,7 +54,9 @@ export function startReminders(ports: ReminderServicePorts): () => void {
     done(banner) {
       const record = ownerOf(banner);
       if (!record || banner.key === undefined) return;
-      if (facetOf(record, 'task')) return ports.dispatch('todo.toggle', { id: record.id });
+      const task = facetOf(record, 'task');
+      // Done completes the todo; on one already done (elsewhere, while the banner showed) toggling would reopen it.
+      if (task) return task.done ? undefined : ports.dispatch('todo.toggle', { id: record.id });
       return ports.dispatch('reminder.handle', {
         id: record.id,
         key: banner.key,
@@ -63,16 +67,22 @@ export function startReminders(ports: ReminderServicePorts): () => void {
       const record = ownerOf(banner);
       const key = banner.key;
       if (!record || key === undefined) return;
+      const snooze = (until: string | null) =>
+        until ? ports.dispatch('reminder.snooze', { id: record.id, key, until }) : undefined;
       const items: MenuItem[] = SNOOZE_KEYS.map((choice) => ({
         id: choice,
         label: SNOOZE_LABELS[choice],
-        run: () =>
-          ports.dispatch('reminder.snooze', {
-            id: record.id,
-            key,
-            until: snoozeMoment(choice, ports.clock.iso()),
-          }),
+        run: () => snooze(snoozeMoment(choice, ports.clock.iso())),
       }));
+      const pickDay = ports.pickDay;
+      if (pickDay) {
+        items.push({
+          id: 'pick',
+          label: 'Pick…',
+          run: () =>
+            pickDay(anchor, (day) => void (day && snooze(snoozeToDay(day, ports.clock.iso())))),
+        });
+      }
       ports.menu(anchor, items);
     },
     open(banner) {
