@@ -5,6 +5,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { CommentDrafts } from './comment-drafts.svelte';
 import CommentForm from './CommentForm.svelte';
 import InlineEditor from './InlineEditor.svelte';
+import NotesEditorHarness from './testing/NotesEditorHarness.svelte';
 
 afterEach(() => cleanup());
 
@@ -138,5 +139,38 @@ describe('the inline editor', () => {
     await tick();
     expect(saved).toEqual(['unsaved']);
     expect(drafts.all).toEqual([]);
+  });
+});
+
+describe('the free-form notes editor', () => {
+  const NOTES =
+    'Call **Ana** about the [harbour plan](https://example.com/plan).\n\n- bring the map';
+
+  function notes(commit: (text: string) => Promise<void> = () => Promise.resolve()) {
+    const drafts = new CommentDrafts(noFlush);
+    render(NotesEditorHarness, { props: { drafts, text: NOTES, commit } });
+    flushSync();
+    return { drafts, reading: screen.getByRole('button', { name: /^Recording comments: / }) };
+  }
+
+  it('reads as rendered markdown and edits the markdown source', async () => {
+    const { reading } = notes();
+    expect(reading.querySelector('strong')?.textContent).toBe('Ana');
+    expect(reading.querySelector('li')?.textContent?.trim()).toBe('bring the map');
+    expect(reading.textContent).not.toContain('**');
+    await fireEvent.click(reading.querySelector('strong')!);
+    const field = screen.getByRole('textbox', { name: 'Recording comments' });
+    expect((field as HTMLTextAreaElement).value).toBe(NOTES);
+  });
+
+  it.each([
+    ['a click', (link: HTMLElement) => fireEvent.click(link)],
+    ['Enter', (link: HTMLElement) => fireEvent.keyDown(link, { key: 'Enter' })],
+  ])('leaves %s on a link in the notes to the link', async (_, press) => {
+    const { drafts, reading } = notes();
+    const link = screen.getByRole('link', { name: 'harbour plan' });
+    expect(reading.contains(link)).toBe(true);
+    await press(link);
+    expect([drafts.all.length, screen.queryByRole('textbox')]).toEqual([0, null]);
   });
 });
