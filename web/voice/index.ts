@@ -13,6 +13,7 @@ export { default as RecordingBar } from './controls/RecordingBar.svelte';
 export { default as RunningStatus } from './controls/RunningStatus.svelte';
 export { default as CommentAlerts } from './page/CommentAlerts.svelte';
 export { default as VoiceWelcome } from './controls/VoiceWelcome.svelte';
+export { default as VoiceLibrary } from './library/VoiceLibrary.svelte';
 export { provideVoiceControls } from './controls/voice-context';
 export { recordRailTool } from './controls/rail-record';
 export { voiceUnit, type VoiceUiUnit } from './unit';
@@ -27,6 +28,7 @@ export {
 export { recordMenuItems, recordMenuPoint, RECORD_MENU } from './controls/record-menu';
 export { welcomeFor, WELCOME_NOTE } from './controls/welcome';
 export { clockText, commentLine } from './format/clock-text';
+export { commentsExport, writeWav } from './excerpts/index';
 export type { RecordingRuntime } from './runtime/index';
 
 type WithMedia = { mediaAuthority?: () => MediaAuthority | null };
