@@ -8,7 +8,9 @@ import { serveProbePage } from '../e2e/probes/vault-probe-page';
 
 // Recording in Chromium with the fake microphone: the document's main-thread CPU while a memo records (share of
 // one core, goal under 5%), and a chunk commit (the encrypted chunk plus the audio index of 20,000 entries)
-// against the floor of one AES-GCM seal and one IndexedDB put of the same bytes (goal at most 2× and under 50 ms).
+// against the floor of one AES-GCM seal and one IndexedDB put of the chunk's bytes (goal at most 2× and under 50 ms),
+// and against the floor of what the commit must store: the chunk and the whole index (about 2.2 MB of plaintext
+// at 20,000 entries), sealed and put in one transaction. The steps of a commit are timed apart as well.
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/recording-browser.bench.ts
 
 const ROUNDS = 15;
@@ -70,16 +72,24 @@ const vault = (await browser.newPage()).page;
 await vault.goto(`${vaultServed.server.origin}/`);
 await vault.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
 await call<VaultProbe, 'benchSetup'>(vault, 'vaultProbe', 'benchSetup');
-const run = async (step: 'put' | 'chunkFloor'): Promise<number> =>
+const run = async (step: 'put' | 'chunkFloor' | 'commitFloor'): Promise<number> =>
   (await call<VaultProbe, 'benchRun'>(vault, 'vaultProbe', 'benchRun', step)) as number;
 await run('chunkFloor');
+await run('commitFloor');
 await run('put');
 const floor: number[] = [];
+const storedFloor: number[] = [];
 const commit: number[] = [];
 for (let i = 0; i < ROUNDS; i++) {
   floor.push(await run('chunkFloor'));
+  storedFloor.push(await run('commitFloor'));
   commit.push(await run('put'));
 }
+const steps = (await call<VaultProbe, 'benchAudioParts'>(
+  vault,
+  'vaultProbe',
+  'benchAudioParts',
+)) as Record<string, number>;
 
 console.log(
   [
@@ -88,6 +98,10 @@ console.log(
     `  chunk floor (AES-GCM seal + one put of 64 KiB): ${median(floor).toFixed(1)} ms (median of ${ROUNDS})`,
     `  chunk commit beside 20,000 index entries:       ${median(commit).toFixed(1)} ms ` +
       `(${(median(commit) / median(floor)).toFixed(2)}× the floor; goal at most 2× and under 50 ms)`,
+    `  floor of what it stores (seal + one put of chunk and index): ${median(storedFloor).toFixed(1)} ms; ` +
+      `the commit is ${(median(commit) / median(storedFloor)).toFixed(2)}× that`,
+    `  steps (mean of 5 each):`,
+    ...Object.entries(steps).map(([label, ms]) => `    ${label}: ${ms.toFixed(1)} ms`),
   ].join('\n'),
 );
 

@@ -5,7 +5,14 @@ import { type StoredRecord } from '../../records';
 import { execOp } from '../../records/ops/index';
 import type { OpCall } from '../../records/ops/types';
 import { AudioStore } from '../../vault/audio/audio-store';
-import { sealAudioIndex } from '../../vault/audio/audio-index';
+import {
+  type AudioEntry,
+  sealAudioIndex,
+  sealAudioIndexTexts,
+  validateAudioIndex,
+} from '../../vault/audio/audio-index';
+import { AudioLedger } from '../../vault/audio/audio-ledger';
+import { sealAudio } from '../../vault/crypto/audio-envelope';
 import { decodeBase64, encodeBase64, platformBase64 } from '../../vault/crypto/base64';
 import { envelopeText } from '../../vault/crypto/envelope';
 import { newSalt } from '../../vault/crypto/keys';
@@ -236,9 +243,25 @@ interface BenchRig {
   put(): Promise<void>;
   /** What storing a chunk costs at least: one AES-GCM seal of its bytes and one put of them. */
   chunkFloor(): Promise<void>;
+  /**
+   * What a chunk commit costs at least, as it stores the chunk and the whole index: one AES-GCM seal of the
+   * index's plaintext and one of the chunk, and one put of both.
+   */
+  commitFloor(): Promise<void>;
 }
 
 let rig: BenchRig | null = null;
+
+/** A full audio index: 20,000 entries of one recording. */
+function benchAudioEntries(): AudioEntry[] {
+  return Array.from({ length: 20000 }, (_, i) => ({
+    recording: '01hzx3k7q9n5v8w2c4t6y0b1da',
+    seg: Math.floor(i / 5000),
+    n: i % 5000,
+    id: `00000000-0000-4000-8000-${String(i).padStart(12, '0')}`,
+    bytes: 6000,
+  }));
+}
 
 /** Writes the largest vault and an audio index of 20,000 entries; answers the document's size. */
 async function benchSetup(): Promise<{ jsonBytes: number; records: number }> {
@@ -266,13 +289,7 @@ async function benchSetup(): Promise<{ jsonBytes: number; records: number }> {
   store.backend.init();
   const floorDb = await openBenchDatabase();
 
-  const entries = Array.from({ length: 20000 }, (_, i) => ({
-    recording: '01hzx3k7q9n5v8w2c4t6y0b1da',
-    seg: Math.floor(i / 5000),
-    n: i % 5000,
-    id: `00000000-0000-4000-8000-${String(i).padStart(12, '0')}`,
-    bytes: 6000,
-  }));
+  const entries = benchAudioEntries();
   await database.writeAudio({
     expectedCurrent: session.expected,
     expectedIndex: await database.readAudioIndex(),
@@ -283,6 +300,8 @@ async function benchSetup(): Promise<{ jsonBytes: number; records: number }> {
   // Four seconds of 128 kbit/s audio.
   const chunk = crypto.getRandomValues(new Uint8Array(64 * 1024));
   let place = 0;
+
+  const indexPlaintext = new TextEncoder().encode(JSON.stringify({ version: 1, entries }));
 
   rig = {
     // What any save of this document costs at least: its JSON encoding, AES-GCM of those bytes, one put.
@@ -311,6 +330,22 @@ async function benchSetup(): Promise<{ jsonBytes: number; records: number }> {
       // The same durability as the audio store's writes.
       const transaction = floorDb.transaction('floor', 'readwrite', { durability: 'default' });
       transaction.objectStore('floor').put(new Uint8Array(sealed), 'chunk');
+      await new Promise<void>((done, fail) => {
+        transaction.oncomplete = () => done();
+        transaction.onabort = () => fail(transaction.error);
+      });
+    },
+    async commitFloor() {
+      const seal = (bytes: Uint8Array<ArrayBuffer>) =>
+        crypto.subtle.encrypt(
+          { name: 'AES-GCM', iv: crypto.getRandomValues(new Uint8Array(12)) },
+          key,
+          bytes,
+        );
+      const [sealedIndex, sealedChunk] = await Promise.all([seal(indexPlaintext), seal(chunk)]);
+      const transaction = floorDb.transaction('floor', 'readwrite', { durability: 'default' });
+      transaction.objectStore('floor').put(new Uint8Array(sealedIndex), 'index');
+      transaction.objectStore('floor').put(new Uint8Array(sealedChunk), 'chunk');
       await new Promise<void>((done, fail) => {
         transaction.oncomplete = () => done();
         transaction.onabort = () => fail(transaction.error);
@@ -367,6 +402,58 @@ async function benchParts(): Promise<Record<string, number>> {
   await time('validate copy', () =>
     validateVaultDocument({ ...document, recs: [...document.recs] }),
   );
+  floorDb.close();
+  return times;
+}
+
+/**
+ * Times of the steps of an audio put beside an index of 20,000 entries, in the page (a diagnostic for the
+ * benchmark): working out the new index, sealing it and the chunk, and the reads and writes its transaction
+ * makes.
+ */
+async function benchAudioParts(): Promise<Record<string, number>> {
+  const key = await crypto.subtle.generateKey({ name: 'AES-GCM', length: 256 }, false, [
+    'encrypt',
+    'decrypt',
+  ]);
+  const entries = benchAudioEntries();
+  const chunk = crypto.getRandomValues(new Uint8Array(64 * 1024));
+  const floorDb = await openBenchDatabase();
+  const ledger = new AudioLedger(entries);
+  const change = ledger.put({ ...entries[5]!, id: '00000000-0000-4000-8000-999999999999' });
+  const indexText = await sealAudioIndexTexts(change.texts, key);
+  const vaultText = encodeBase64(crypto.getRandomValues(new Uint8Array(65536))).repeat(80);
+  const put = (value: unknown, name: string) => async () => {
+    const transaction = floorDb.transaction('floor', 'readwrite');
+    transaction.objectStore('floor').put(value, name);
+    await new Promise<void>((done) => (transaction.oncomplete = () => done()));
+  };
+  const get = (name: string) => async () => {
+    const transaction = floorDb.transaction('floor', 'readonly');
+    const request = transaction.objectStore('floor').get(name);
+    await new Promise<void>((done) => (request.onsuccess = () => done()));
+  };
+  await put(vaultText, 'current')();
+  const times: Record<string, number> = {};
+  const time = async (label: string, work: () => unknown): Promise<void> => {
+    await work();
+    const started = performance.now();
+    for (let i = 0; i < 5; i++) await work();
+    times[label] = (performance.now() - started) / 5;
+  };
+  let serialId = 0;
+  const nextId = () => `00000000-0000-4000-8000-9${String(serialId++).padStart(11, '0')}`;
+  await time('work out the index (ledger)', () => ledger.put({ ...entries[5]!, id: nextId() }));
+  await time('old: check the whole index', () => validateAudioIndex({ version: 1, entries }));
+  await time('old: stringify the index', () => JSON.stringify({ version: 1, entries }));
+  await time('seal the index (text to envelope text)', () =>
+    sealAudioIndexTexts(change.texts, key),
+  );
+  await time('seal the chunk', () => sealAudio(chunk, nextId(), key));
+  await time('put the chunk', put(chunk, 'chunk'));
+  await time('put the index text', put(indexText, 'index'));
+  await time('get the index text', get('index'));
+  await time('get a vault text of 6.7 MB', get('current'));
   floorDb.close();
   return times;
 }
@@ -433,6 +520,7 @@ const probe = {
   benchSetup,
   benchRun,
   benchParts,
+  benchAudioParts,
   base64Round,
 };
 

@@ -1,5 +1,10 @@
 import { KEY_ALPHABET, KEY_LENGTH } from '../../records';
-import { AUDIO_INDEX_PLACE, openAudio, sealAudio } from '../crypto/audio-envelope';
+import {
+  AUDIO_INDEX_PLACE,
+  audioEnvelopeText,
+  openAudio,
+  sealAudio,
+} from '../crypto/audio-envelope';
 import type { CryptoSource } from '../crypto/crypto-source';
 import {
   AUDIO_FULL,
@@ -43,6 +48,35 @@ const isIntIn = (value: unknown, low: number, high: number): value is number =>
 export const placeOf = (entry: { recording: string; seg: number; n: number }): string =>
   `${entry.recording}/${entry.seg}/${entry.n}`;
 
+/** What checking one entry needs to know of the entries listed before it. */
+export interface EntriesBefore {
+  hasId(id: string): boolean;
+  hasPlace(place: string): boolean;
+}
+
+/**
+ * Checks one entry against those before it: well-formed with a chunk id not used before ("Invalid audio
+ * part"), at a place not used before ("Duplicate audio part").
+ */
+export function checkAudioEntry(entry: unknown, before: EntriesBefore): AudioEntry {
+  if (
+    !isBag(entry) ||
+    typeof entry['recording'] !== 'string' ||
+    !RECORDING_KEY.test(entry['recording']) ||
+    !isIntIn(entry['seg'], 0, MAX_SEGMENT) ||
+    !isIntIn(entry['n'], 0, MAX_CHUNK_NUMBER) ||
+    typeof entry['id'] !== 'string' ||
+    !CHUNK_ID.test(entry['id']) ||
+    before.hasId(entry['id']) ||
+    !isIntIn(entry['bytes'], 1, MAX_CHUNK_BYTES)
+  ) {
+    throw new Error(INVALID_AUDIO_PART);
+  }
+  const checked = entry as unknown as AudioEntry;
+  if (before.hasPlace(placeOf(checked))) throw new Error(DUPLICATE_AUDIO_PART);
+  return checked;
+}
+
 /**
  * Checks an index: version 1 with at most 20,000 entries ("Invalid audio index"); each entry well-formed with
  * a unique chunk id ("Invalid audio part"); no place twice ("Duplicate audio part"); at most 128 MiB in all
@@ -59,26 +93,13 @@ export function validateAudioIndex(value: unknown): AudioIndex {
   }
   const ids = new Set<string>();
   const places = new Set<string>();
+  const before: EntriesBefore = { hasId: (id) => ids.has(id), hasPlace: (p) => places.has(p) };
   let total = 0;
   for (const entry of value['entries'] as unknown[]) {
-    if (
-      !isBag(entry) ||
-      typeof entry['recording'] !== 'string' ||
-      !RECORDING_KEY.test(entry['recording']) ||
-      !isIntIn(entry['seg'], 0, MAX_SEGMENT) ||
-      !isIntIn(entry['n'], 0, MAX_CHUNK_NUMBER) ||
-      typeof entry['id'] !== 'string' ||
-      !CHUNK_ID.test(entry['id']) ||
-      ids.has(entry['id']) ||
-      !isIntIn(entry['bytes'], 1, MAX_CHUNK_BYTES)
-    ) {
-      throw new Error(INVALID_AUDIO_PART);
-    }
-    ids.add(entry['id']);
-    const place = placeOf(entry as unknown as AudioEntry);
-    if (places.has(place)) throw new Error(DUPLICATE_AUDIO_PART);
-    places.add(place);
-    total += entry['bytes'];
+    const checked = checkAudioEntry(entry, before);
+    ids.add(checked.id);
+    places.add(placeOf(checked));
+    total += checked.bytes;
   }
   if (total > AUDIO_LIMIT_BYTES) throw new Error(AUDIO_FULL);
   return value as unknown as AudioIndex;
@@ -87,21 +108,32 @@ export function validateAudioIndex(value: unknown): AudioIndex {
 const utf8 = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
 
+/**
+ * One entry as the index's JSON text lists it, fields in their stored order. Only the five fields are
+ * written, whatever else the object carries.
+ */
+export function audioEntryText({ recording, seg, n, id, bytes }: AudioEntry): string {
+  return JSON.stringify({ recording, seg, n, id, bytes });
+}
+
+/** The stored text of an index given as its entries' texts (`audioEntryText`), in index order. */
+export async function sealAudioIndexTexts(
+  entryTexts: readonly string[],
+  key: CryptoKey,
+  crypto?: CryptoSource,
+): Promise<string> {
+  // The same text JSON.stringify gives for { version: 1, entries }, without walking 20,000 objects again.
+  const plaintext = utf8.encode(`{"version":1,"entries":[${entryTexts.join(',')}]}`);
+  return audioEnvelopeText(await sealAudio(plaintext, AUDIO_INDEX_PLACE, key, crypto));
+}
+
 /** The stored text of an index: its encrypted envelope as JSON. */
-export async function sealAudioIndex(
+export function sealAudioIndex(
   index: AudioIndex,
   key: CryptoKey,
   crypto?: CryptoSource,
 ): Promise<string> {
-  const entries = index.entries.map(({ recording, seg, n, id, bytes }) => ({
-    recording,
-    seg,
-    n,
-    id,
-    bytes,
-  }));
-  const plaintext = utf8.encode(JSON.stringify({ version: 1, entries }));
-  return JSON.stringify(await sealAudio(plaintext, AUDIO_INDEX_PLACE, key, crypto));
+  return sealAudioIndexTexts(index.entries.map(audioEntryText), key, crypto);
 }
 
 /** The checked index inside stored index text; null (nothing stored yet) is the empty index. */

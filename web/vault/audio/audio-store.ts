@@ -2,14 +2,8 @@ import { type AudioEnvelope, openAudio, sealAudio } from '../crypto/audio-envelo
 import { type CryptoSource, platformCrypto } from '../crypto/crypto-source';
 import type { AudioSnapshot } from '../crypto/vault-storage';
 import type { VaultDatabase } from '../database/vault-database';
-import {
-  type AudioEntry,
-  type AudioIndex,
-  openAudioIndex,
-  placeOf,
-  sealAudioIndex,
-  validateAudioIndex,
-} from './audio-index';
+import { type AudioIndex, openAudioIndex, sealAudioIndexTexts } from './audio-index';
+import { AudioLedger, type LedgerChange } from './audio-ledger';
 import { AUDIO_BACKUP_INCOMPLETE, AUDIO_LOCKED, CHUNK_INCOMPLETE, CHUNK_MISSING } from './messages';
 
 /** The database operations the audio store needs. */
@@ -50,6 +44,8 @@ export class AudioStore {
   readonly #crypto: CryptoSource;
   readonly #newId: () => string;
   #index: AudioIndex | null;
+  // Built on the first write, so that opening (part of every unlock) does not pay for it.
+  #ledger: AudioLedger | null = null;
   #indexText: string | null;
   #chain: Promise<unknown> = Promise.resolve();
 
@@ -86,14 +82,19 @@ export class AudioStore {
     return run;
   }
 
+  #requireLedger(): AudioLedger {
+    const index = this.#require();
+    this.#ledger ??= new AudioLedger(index.entries);
+    return this.#ledger;
+  }
+
   async #write(
-    entries: AudioEntry[],
+    ledger: AudioLedger,
+    change: LedgerChange,
     chunk: { id: string; bytes: Uint8Array<ArrayBuffer> } | null,
-    remove: string[],
     check: WriteCheck | undefined,
   ): Promise<void> {
-    const next = validateAudioIndex({ version: 1, entries });
-    const indexText = await sealAudioIndex(next, this.#key, this.#crypto);
+    const indexText = await sealAudioIndexTexts(change.texts, this.#key, this.#crypto);
     const sealed: { id: string; value: AudioEnvelope } | undefined = chunk
       ? { id: chunk.id, value: await sealAudio(chunk.bytes, chunk.id, this.#key, this.#crypto) }
       : undefined;
@@ -103,12 +104,13 @@ export class AudioStore {
       expectedIndex: this.#indexText,
       indexText,
       ...(sealed ? { chunk: sealed } : {}),
-      remove,
+      remove: change.removed.map((entry) => entry.id),
       ...(check ? { check } : {}),
     });
     // A store closed while the write ran stays closed.
     if (this.#index === null) return;
-    this.#index = next;
+    ledger.adopt(change);
+    this.#index = { version: 1, entries: [...change.entries] };
     this.#indexText = indexText;
   }
 
@@ -124,36 +126,22 @@ export class AudioStore {
     check?: WriteCheck,
   ): Promise<void> {
     return this.#serial(async () => {
-      const index = this.#require();
+      const ledger = this.#requireLedger();
       const id = this.#newId();
-      const place = placeOf({ recording, seg, n });
-      const replaced = index.entries.filter((entry) => placeOf(entry) === place);
-      const entries = index.entries.filter((entry) => placeOf(entry) !== place);
-      entries.push({ recording, seg, n, id, bytes: bytes.length });
-      await this.#write(
-        entries,
-        { id, bytes },
-        replaced.map((entry) => entry.id),
-        check,
-      );
+      const change = ledger.put({ recording, seg, n, id, bytes: bytes.length });
+      await this.#write(ledger, change, { id, bytes }, check);
     });
   }
 
   /** Removes all of a recording's chunks, or those of one segment; nothing is written when there are none. */
   drop(recording: string, seg?: number, check?: WriteCheck): Promise<void> {
     return this.#serial(async () => {
-      const index = this.#require();
-      const matches = (entry: AudioEntry): boolean =>
-        entry.recording === recording && (seg === undefined || entry.seg === seg);
-      const removed = index.entries.filter(matches);
-      if (removed.length === 0) return;
-      const entries = index.entries.filter((entry) => !matches(entry));
-      await this.#write(
-        entries,
-        null,
-        removed.map((entry) => entry.id),
-        check,
+      const ledger = this.#requireLedger();
+      const change = ledger.drop(
+        (entry) => entry.recording === recording && (seg === undefined || entry.seg === seg),
       );
+      if (change.removed.length === 0) return;
+      await this.#write(ledger, change, null, check);
     });
   }
 
@@ -207,6 +195,7 @@ export class AudioStore {
   /** Marks the store closed and forgets the index; every operation then fails with "Audio vault is locked". */
   close(): void {
     this.#index = null;
+    this.#ledger = null;
     this.#indexText = null;
   }
 }

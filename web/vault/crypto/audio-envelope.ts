@@ -1,4 +1,4 @@
-import { decodeBase64, encodeBase64 } from './base64';
+import { decodeBase64, encodeBase64, isBase64Alphabet } from './base64';
 import { type CryptoSource, platformCrypto, randomBytes } from './crypto-source';
 import { IV_BYTES } from './envelope';
 import { INVALID_AUDIO_PART, INVALID_ENCRYPTED_AUDIO } from './messages';
@@ -60,6 +60,16 @@ export async function sealAudio(
   // A reader refuses longer data, so writing it would lose the audio.
   if (data.length > MAX_AUDIO_DATA_TEXT) throw new Error(INVALID_AUDIO_PART);
   return { v: 1, iv: encodeBase64(iv), data };
+}
+
+/**
+ * An envelope as JSON text, the same text JSON.stringify gives. Both texts are base64, which JSON carries
+ * unescaped, so the megabytes of an index's data are joined rather than scanned for characters to escape.
+ */
+export function audioEnvelopeText(envelope: AudioEnvelope): string {
+  if (!isBase64Alphabet(envelope.iv) || !isBase64Alphabet(envelope.data))
+    return JSON.stringify(envelope);
+  return `{"v":${envelope.v},"iv":"${envelope.iv}","data":"${envelope.data}"}`;
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {
