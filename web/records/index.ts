@@ -47,7 +47,7 @@ export { contentHash } from './hash/content-hash';
 export { deepEqual } from './state/deep-equal';
 
 // Shapes and checks
-export { validateRecord, RECORD_SCHEMAS } from './schemas/validate';
+export { checkRecord, validateRecord, RECORD_SCHEMAS } from './schemas/validate';
 export type { Validation } from './schemas/validate';
 export { isPartialDate, PARTIAL_DATE_MESSAGE } from './schemas/formats';
 export { STATUS_DONE_MESSAGE } from './schemas/item';

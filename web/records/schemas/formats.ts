@@ -3,10 +3,18 @@ import { z } from '../zod';
 
 // Value formats shared by the record shapes. Dates and times are wall-clock texts without an offset.
 
-export const reference = z.string().regex(/^[a-z]+:[^\s]{1,200}$/);
-export const day = z.string().regex(/^\d{4}-\d{2}-\d{2}$/);
+// The patterns are shared with the quick check of common records, so that both read a value alike.
+export const REFERENCE_PATTERN = /^[a-z]+:[^\s]{1,200}$/;
+export const DAY_PATTERN = /^\d{4}-\d{2}-\d{2}$/;
+export const DATE_TIME_PATTERN = /^\d{4}-\d{2}-\d{2}(T\d{2}:\d{2}(:\d{2})?)?$/;
+export const RANK_KEY_PATTERN = /^[0-9A-Za-z]{1,64}$/;
+export const TASK_STATUSES = ['todo', 'doing', 'waiting', 'done'] as const;
+export const TIME_SOURCES = ['seed', 'ical', 'google', 'orbo'] as const;
+
+export const reference = z.string().regex(REFERENCE_PATTERN);
+export const day = z.string().regex(DAY_PATTERN);
 /** A day, optionally with THH:MM and optionally :SS. The system writes all 19 characters. */
-export const dateTime = z.string().regex(/^\d{4}-\d{2}-\d{2}(T\d{2}:\d{2}(:\d{2})?)?$/);
+export const dateTime = z.string().regex(DATE_TIME_PATTERN);
 export const time = z.string().regex(/^\d{2}:\d{2}$/);
 /** Minor units (cents). */
 export const money = z.number().int();
@@ -14,9 +22,9 @@ export const decimal = z.string().regex(/^-?\d{1,15}(\.\d{1,6})?$/);
 export const currency = z.string().regex(/^[A-Z]{3}$/);
 export const colour = z.enum(COLOURS);
 /** A manual ordering key. */
-export const rankKey = z.string().regex(/^[0-9A-Za-z]{1,64}$/);
-export const taskStatus = z.enum(['todo', 'doing', 'waiting', 'done']);
-export const timeSource = z.enum(['seed', 'ical', 'google', 'orbo']);
+export const rankKey = z.string().regex(RANK_KEY_PATTERN);
+export const taskStatus = z.enum(TASK_STATUSES);
+export const timeSource = z.enum(TIME_SOURCES);
 
 const PARTIAL_DATE = /^(?:(\d{4})-|--)(\d{2})-(\d{2})$/;
 

@@ -1,15 +1,15 @@
 import { describe, expect, it } from 'vitest';
 import { baselineRecords } from '../types/baseline';
 import { common, folder, note, org, person, place, project, todo } from '../testing/fixtures';
-import { validateRecord } from './validate';
+import { checkRecord, validateRecord } from './validate';
 
 const DATE_MESSAGE = "isn't a date (write 2026-03-14, or --03-14 without the year)";
 
-function errorOf(record: unknown): string {
-  const result = validateRecord(record);
-  if (result.ok) throw new Error('expected the record to be refused');
-  return result.error;
-}
+// The refusals hold for the schema itself and for the quick path in front of it, which must refuse alike.
+const CHECKS = [
+  ['validateRecord', validateRecord],
+  ['checkRecord', checkRecord],
+] as const;
 
 describe('validateRecord accepts', () => {
   it.each(baselineRecords().map((record) => [record.id, record] as const))(
@@ -113,7 +113,13 @@ describe('validateRecord accepts', () => {
   });
 });
 
-describe('validateRecord refuses', () => {
+describe.each(CHECKS)('%s refuses', (_check, check) => {
+  function errorOf(record: unknown): string {
+    const result = check(record);
+    if (result.ok) throw new Error('expected the record to be refused');
+    return result.error;
+  }
+
   it.each<[string, unknown, string]>([
     ['a missing type', { id: 'x:y', slug: 'y' }, 'unknown type undefined'],
     ['an unknown type', { ...common('x:y', 'invoice', 'y') }, 'unknown type invoice'],

@@ -1,5 +1,6 @@
 import type { StoredRecord } from '../model/record';
 import type { z } from '../zod';
+import { isCommonItem } from './common-item';
 import { itemSchema } from './item';
 import { legacyEventSchema, legacyTodoSchema } from './legacy';
 import {
@@ -58,4 +59,17 @@ export function validateRecord(record: unknown): Validation {
     .map((issue) => `${issue.path.map(String).join('.')}: ${issue.message}`)
     .join('; ');
   return { ok: false, error };
+}
+
+/**
+ * Whether a record passes the schema of its type, with the schema's error when it does not. Items of the
+ * common shapes are recognised without walking the schema; every other record, and every record that fails,
+ * goes through `validateRecord`, so the answer and the message are always the schema's.
+ */
+export function checkRecord(
+  record: unknown,
+): { readonly ok: true } | { readonly ok: false; readonly error: string } {
+  if (isCommonItem(record)) return { ok: true };
+  const result = validateRecord(record);
+  return result.ok ? { ok: true } : result;
 }

@@ -1,4 +1,4 @@
-import { buildState, validateRecord, type StoredRecord, type WorkspaceState } from '../../records';
+import { buildState, checkRecord, type StoredRecord, type WorkspaceState } from '../../records';
 import { BOOKMARKS_PREF, isBookmarkList } from './bookmarks';
 import { deepFreeze } from './frozen';
 import { INVALID_BODY, INVALID_BOOKMARKS, INVALID_RECORD, INVALID_VAULT } from './messages';
@@ -75,7 +75,7 @@ export function validateVaultDocument(value: unknown): VaultDocument {
   for (const record of recs) {
     const checked = checkRecordShape(record, seen);
     if (passed.has(checked)) continue;
-    const result = validateRecord(checked);
+    const result = checkRecord(checked);
     if (!result.ok) throw new Error(`${INVALID_RECORD}: ${result.error}`);
   }
 
