@@ -236,7 +236,6 @@ describe('isCommonItem', () => {
   });
 
   it.each<[string, unknown]>([
-    ['a key present with the value undefined', { task: undefined }],
     ['a list with a hole', { aliases: Object.assign(new Array<string>(2), { 1: 'a' }) }],
     ['an integer beyond the safe ones', { links: { aboutAt: 2 ** 60 } }],
   ])('leaves %s to the schema', (_name, extra) => {

@@ -13,8 +13,8 @@ import {
 //
 // It answers true only when the item schema surely accepts the record, and false for anything it does not
 // recognise, valid or not: a false sends the record through the schema, which then gives the real answer and
-// its message. So it may be stricter than the schema (a key present but undefined, an object with a prototype
-// of its own, a number outside the safe integers), never more lenient.
+// its message. So it may be stricter than the schema (an object with a prototype of its own, a list with holes,
+// a number outside the safe integers), never more lenient.
 
 type Bag = Record<string, unknown>;
 
@@ -25,14 +25,6 @@ function isPlainBag(value: unknown): value is Bag {
   if (typeof value !== 'object' || value === null) return false;
   const prototype: unknown = Object.getPrototypeOf(value);
   return prototype === Object.prototype || prototype === null;
-}
-
-/** Undefined for a key the object does not have; a key present with the value undefined fails the check. */
-const ABSENT = Symbol('absent');
-function field(bag: Bag, key: string): unknown {
-  const value = bag[key];
-  if (value !== undefined) return value;
-  return Object.hasOwn(bag, key) ? ABSENT : undefined;
 }
 
 const isString = (value: unknown): value is string => typeof value === 'string';
@@ -50,10 +42,10 @@ function isListOf(value: unknown, each: (entry: unknown) => boolean): boolean {
   return true;
 }
 
-/** Absent, or present and accepted by `check`. */
+/** Absent (or undefined, which an optional field of the schema takes too), or accepted by `check`. */
 function optional(bag: Bag, key: string, check: (value: unknown) => boolean): boolean {
-  const value = field(bag, key);
-  return value === undefined || (value !== ABSENT && check(value));
+  const value = bag[key];
+  return value === undefined || check(value);
 }
 
 const isReminder = (value: unknown): boolean =>
