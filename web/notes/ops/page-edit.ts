@@ -126,6 +126,16 @@ function mentionCount(text: string, kind: 'mention' | 'tag', key: string): numbe
   ).length;
 }
 
+/**
+ * A quick test that a text may mention the key at all: the sign and the key, ignoring case. Only texts it passes
+ * are scanned, since scanning every body of a large vault costs far more than rewriting the few that match.
+ */
+function mayMention(sign: string, key: string): (text: string) => boolean {
+  // Unicode case folding, as lower-casing matches a Kelvin sign to a k.
+  const pattern = new RegExp(`${sign}${key}`.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'), 'iu');
+  return (text) => pattern.test(text);
+}
+
 defineOp({
   name: 'key.change',
   label: 'Change handle',
@@ -146,12 +156,17 @@ defineOp({
     if (keyOwner(ctx.state, field, key, record.id)) {
       throw new OpError('duplicate-title', `${sign}${key} is taken`, { field: 'key' });
     }
+    // The texts as they were: the record's own patch changes no body and no todo title, and reading the state
+    // once here spares building it anew after every rewritten body.
+    const before = ctx.state;
     ctx.patch(record.id, { [field]: key });
     const kind = field === 'handle' ? 'mention' : 'tag';
     let count = 0;
     const regenerate: string[] = [];
     if (old) {
-      for (const [id, text] of ctx.state.bodies) {
+      const candidate = mayMention(sign, old);
+      for (const [id, text] of before.bodies) {
+        if (!candidate(text)) continue;
         const found = mentionCount(text, kind, old);
         if (found === 0) continue;
         if (GENERATED_TEXT_TYPES.has(typeOfId(id))) {
@@ -161,8 +176,9 @@ defineOp({
         ctx.setBody(id, renameMentions(text, kind, old, key));
         count += found;
       }
-      for (const item of recordsOfType(ctx.state, 'item')) {
+      for (const item of recordsOfType(before, 'item')) {
         if (!hasFacet(item, 'task') || typeof item.title !== 'string') continue;
+        if (!candidate(item.title)) continue;
         const found = mentionCount(item.title, kind, old);
         if (found === 0) continue;
         ctx.patch(item.id, { title: renameMentions(item.title, kind, old, key) });

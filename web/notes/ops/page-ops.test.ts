@@ -330,6 +330,24 @@ describe('key.change', () => {
     expect(result.activity[0]?.text).toBe('Changed @ana to @ana-n');
   });
 
+  it('rewrites a tag whatever its case, and leaves longer tags and other texts alone', () => {
+    const garden = page('project', 'g', 'Garden', 'folder:wiki-projects', {
+      tag: 'garden',
+      status: 'Active',
+    });
+    const base = workspace(
+      [garden, note('a', 'A', 'folder:notes-ideas'), note('b', 'B', 'folder:notes-ideas')],
+      [
+        ['note:a', 'For #GARDEN and #gardening, not mail@garden.'],
+        ['note:b', 'Nothing here.'],
+      ],
+    );
+    const { state, result } = run(base, 'key.change', { id: 'project:g', key: 'yard' });
+    expect(bodyOf(state, 'note:a')).toBe('For #yard and #gardening, not mail@garden.');
+    expect(bodyOf(state, 'note:b')).toBe('Nothing here.');
+    expect(result.toast?.text).toBe('Changed #garden to #yard in 1 place');
+  });
+
   it('returns generated pages for regeneration instead of rewriting them', () => {
     const base = workspace([ana, bor], [['person:bor', 'Works with @ana.']]);
     const { state, result } = run(base, 'key.change', { id: 'person:ana', key: 'anna' });
