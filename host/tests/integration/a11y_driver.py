@@ -4,6 +4,8 @@ a microphone like a user's.
 
   a11y_driver.py press ROLE NAME [SECONDS]   run the first action of the node with that role and exact name
   a11y_driver.py wait ROLE PATTERN [SECONDS] wait for a node whose name matches; print its name
+  a11y_driver.py value ROLE NAME AT_LEAST [SECONDS]
+                                             wait until the node with that name reports a value of at least AT_LEAST
   a11y_driver.py feed WAV FIFO               write the WAV's samples to FIFO at real-time pace, over and over
   a11y_driver.py chunks DATA_DIR             print how many audio chunks the app's IndexedDB below DATA_DIR holds
 
@@ -49,7 +51,7 @@ def words(node):
     return text.get_text(0, -1) if text is not None else ""
 
 
-def find(role, matches):
+def find(role, matches, ready=lambda node: True):
     import gi
 
     gi.require_version("Atspi", "2.0")
@@ -58,17 +60,17 @@ def find(role, matches):
     desktop = Atspi.get_desktop(0)
     for node in nodes(desktop):
         try:
-            if role in ("*", node.get_role_name()) and matches(words(node)):
+            if role in ("*", node.get_role_name()) and matches(words(node)) and ready(node):
                 return node
         except Exception:
             continue
     return None
 
 
-def poll(role, matches, seconds):
+def poll(role, matches, seconds, ready=lambda node: True):
     deadline = time.monotonic() + seconds
     while True:
-        node = find(role, matches)
+        node = find(role, matches, ready)
         if node is not None:
             return node
         if time.monotonic() >= deadline:
@@ -76,12 +78,39 @@ def poll(role, matches, seconds):
         time.sleep(0.25)
 
 
+def enabled(node):
+    from gi.repository import Atspi
+
+    return node.get_state_set().contains(Atspi.StateType.ENABLED)
+
+
 def press(role, name, seconds):
-    node = poll(role, lambda text: text == name, seconds)
+    # A disabled control does nothing when pressed, so wait until it can be used.
+    node = poll(role, lambda text: text == name, seconds, enabled)
     if node is None:
-        print(f"no {role} named {name!r}", file=sys.stderr)
+        print(f"no enabled {role} named {name!r}", file=sys.stderr)
         return 1
     node.do_action(0)
+    return 0
+
+
+def current_value(node):
+    value = node.get_value_iface()
+    return value.get_current_value() if value is not None else None
+
+
+def value(role, name, at_least, seconds):
+    def reached(node):
+        current = current_value(node)
+        return current is not None and current >= at_least
+
+    node = poll(role, lambda text: text == name, seconds, reached)
+    if node is None:
+        last = find(role, lambda text: text == name)
+        shown = current_value(last) if last is not None else "no such node"
+        print(f"{role} {name!r} did not reach {at_least} (last: {shown})", file=sys.stderr)
+        return 1
+    print(f"{node.get_role_name()}: {words(node)} = {current_value(node)}")
     return 0
 
 
@@ -138,6 +167,9 @@ def main(argv):
     if len(argv) >= 4 and argv[1] == "feed":
         feed(argv[2], argv[3])
         return 0
+    if len(argv) in (5, 6) and argv[1] == "value":
+        seconds = float(argv[5]) if len(argv) == 6 else 20.0
+        return value(argv[2], argv[3], float(argv[4]), seconds)
     if len(argv) in (4, 5) and argv[1] in ("press", "wait"):
         seconds = float(argv[4]) if len(argv) == 5 else 20.0
         return (press if argv[1] == "press" else wait)(argv[2], argv[3], seconds)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "harness/host_session.hpp"
 #include "harness/process.hpp"
@@ -91,6 +92,33 @@ class UserDesk {
     return harness::run_to_end(launch, std::chrono::seconds(seconds + 30));
   }
 
+  // Waits until the control named `name` reports a value of at least `at_least`.
+  harness::Finished drive_value(const std::string& role, const std::string& name, double at_least,
+                                int seconds = 30) {
+    harness::Launch launch;
+    launch.argv = {kPython,
+                   kA11yDriver,
+                   "value",
+                   role,
+                   name,
+                   std::to_string(at_least),
+                   std::to_string(seconds)};
+    launch.env = {{"DISPLAY", session_.desktop().display()}};
+    return harness::run_to_end(launch, std::chrono::seconds(seconds + 30));
+  }
+
+  // Keys as the user presses them on the app's window. There is no window manager to give the
+  // window the focus, so the keys' window is focused by hand first.
+  harness::Finished keys(const std::vector<std::string>& xdotool_args) {
+    const auto windows = session_.desktop().find_windows("Sorn Voice");
+    if (windows.empty()) return {1, "no app window"};
+    harness::Launch launch;
+    launch.argv = {"xdotool", "windowfocus", "--sync", windows.front()};
+    launch.argv.insert(launch.argv.end(), xdotool_args.begin(), xdotool_args.end());
+    launch.env = {{"DISPLAY", session_.desktop().display()}};
+    return harness::run_to_end(launch, 10s);
+  }
+
  private:
   fs::path socket() const { return pulse_dir_ / "native"; }
 
@@ -121,6 +149,11 @@ TEST(HostRecording, AMemoRecordedFromTheMicrophoneIsStoppedSavedAndFoundAgainAft
     // The recording's page says where the stopped recording lives.
     step = desk.drive("wait", "paragraph", "On this device only");
     EXPECT_EQ(step.status, 0) << step.out;
+    // What this engine recorded plays in it: the play head moves on.
+    step = desk.drive("press", "push button", "Play");
+    EXPECT_EQ(step.status, 0) << step.out << app.stderr_text();
+    step = desk.drive_value("slider", "Position", 1500);
+    EXPECT_EQ(step.status, 0) << step.out << app.stderr_text();
     if (HasFailure()) session.keep_screenshot("host-recording-stopped");
     app.process->kill_all();
   }
@@ -153,6 +186,20 @@ TEST(HostRecording, ARecordingCutOffByAKilledHostIsFoundAgainWithTheAudioStoredB
   EXPECT_EQ(welcome.status, 0) << welcome.out << again.stderr_text();
   // Ten seconds in 4-second chunks: the two whole chunks before the kill, at least 6 seconds.
   EXPECT_GE(desk.stored_chunks(), 2);
+
+  // Found from the command palette, its page says it was cut off and how much of it was kept.
+  auto step = desk.keys({"key", "ctrl+k"});
+  ASSERT_EQ(step.status, 0) << step.out;
+  step = desk.drive("wait", "combo box", "Search recordings and commands");
+  ASSERT_EQ(step.status, 0) << step.out << again.stderr_text();
+  step = desk.keys({"type", "memo"});
+  ASSERT_EQ(step.status, 0) << step.out;
+  step = desk.drive("wait", "*", "Voice memo · .*");
+  ASSERT_EQ(step.status, 0) << step.out;
+  step = desk.keys({"key", "Return"});
+  ASSERT_EQ(step.status, 0) << step.out;
+  step = desk.drive("wait", "paragraph", ".*Interrupted · 0:(0[6-9]|[1-5][0-9]) saved");
+  EXPECT_EQ(step.status, 0) << step.out << again.stderr_text();
   if (HasFailure()) session.keep_screenshot("host-recording-killed");
 }
 
