@@ -115,13 +115,16 @@ export async function excerptWav(
     const to = Math.min(length, Math.ceil(framesAt(end - piece.from)));
     if (!first || to <= from || to - from < Math.floor(framesAt(end - start)) - 1)
       throw new Error(DECODED_TOO_SHORT);
-    const second = decoded.channels[1] ?? first;
-    left.push(first.subarray(from, to));
-    right.push(second.subarray(from, to));
+    const part = first.subarray(from, to);
+    left.push(part);
+    right.push(decoded.channels[1]?.subarray(from, to) ?? part);
     frames += to - from;
   }
   if (frames === 0 || before === null || ports.recordJson() !== before)
     throw new Error(RECORDING_CHANGED);
-  const channels = [join(left, frames), join(right, frames)];
+  // Mono audio gives both channels the same samples: one joined copy serves both.
+  const joinedLeft = join(left, frames);
+  const mono = right.every((part, at) => part === left[at]);
+  const channels = [joinedLeft, mono ? joinedLeft : join(right, frames)];
   return writeWav(channels, EXCERPT_RATE, 0, frames / EXCERPT_RATE, excerptComment(request));
 }

@@ -57,6 +57,16 @@ function writeSamples(
   const count = channels.length;
   if (LITTLE_ENDIAN) {
     const out = new Int16Array(view.buffer, view.byteOffset + HEADER_BYTES, frames * count);
+    if (count === 2 && channels[0] === channels[1]) {
+      // One channel given twice (mono written as two): each sample is converted once.
+      const channel = channels[0]!;
+      for (let f = 0, at = 0; f < frames; f += 1, at += 2) {
+        const value = toInt16(channel[from + f]!);
+        out[at] = value;
+        out[at + 1] = value;
+      }
+      return;
+    }
     for (let c = 0; c < count; c += 1) {
       const channel = channels[c]!;
       for (let f = 0, at = c; f < frames; f += 1, at += count)
