@@ -1,5 +1,12 @@
 import { describe, expect, it } from 'vitest';
-import { type AudioEntry, validateAudioIndex } from './audio-index';
+import { AUDIO_INDEX_PLACE, openAudio } from '../crypto/audio-envelope';
+import {
+  type AudioEntry,
+  audioEntryText,
+  openAudioIndex,
+  sealAudioIndexTexts,
+  validateAudioIndex,
+} from './audio-index';
 
 const REC = '01hzx3k7q9n5v8w2c4t6y0b1da';
 const uuid = (i: number) => `00000000-0000-4000-8000-${String(i).padStart(12, '0')}`;
@@ -54,5 +61,27 @@ describe('validateAudioIndex', () => {
     ],
   ])('refuses %s', (_, value, message) => {
     expect(() => validateAudioIndex(value)).toThrow(new Error(message));
+  });
+});
+
+describe('sealAudioIndexTexts', () => {
+  const key = () =>
+    crypto.subtle.generateKey({ name: 'AES-GCM', length: 256 }, false, ['encrypt', 'decrypt']);
+  const plaintextOf = async (text: string, secret: CryptoKey) =>
+    new TextDecoder().decode(await openAudio(JSON.parse(text), AUDIO_INDEX_PLACE, secret));
+
+  it('seals the text JSON.stringify gives for the index, and the same envelope text', async () => {
+    const secret = await key();
+    const entries = [entry(0), entry(1, { bytes: 2097152 })];
+    const text = await sealAudioIndexTexts(entries.map(audioEntryText), secret);
+    expect(await plaintextOf(text, secret)).toBe(JSON.stringify({ version: 1, entries }));
+    expect(text).toBe(JSON.stringify(JSON.parse(text)));
+    expect((await openAudioIndex(text, secret)).entries).toEqual(entries);
+  });
+
+  it('encodes text beyond ASCII as UTF-8', async () => {
+    const secret = await key();
+    const text = await sealAudioIndexTexts(['{"note":"čas é 𝄞"}'], secret);
+    expect(await plaintextOf(text, secret)).toBe('{"version":1,"entries":[{"note":"čas é 𝄞"}]}');
   });
 });

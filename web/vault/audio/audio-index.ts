@@ -116,6 +116,20 @@ export function audioEntryText({ recording, seg, n, id, bytes }: AudioEntry): st
   return JSON.stringify({ recording, seg, n, id, bytes });
 }
 
+/**
+ * The UTF-8 bytes of a text. A checked index is all ASCII, which this copies byte for byte several times
+ * faster than the platform's encoder does with megabytes of text; any other text goes to the encoder.
+ */
+function asciiBytes(text: string): Uint8Array<ArrayBuffer> {
+  const bytes = new Uint8Array(text.length);
+  for (let at = 0; at < text.length; at++) {
+    const code = text.charCodeAt(at);
+    if (code > 0x7f) return utf8.encode(text);
+    bytes[at] = code;
+  }
+  return bytes;
+}
+
 /** The stored text of an index given as its entries' texts (`audioEntryText`), in index order. */
 export async function sealAudioIndexTexts(
   entryTexts: readonly string[],
@@ -123,7 +137,7 @@ export async function sealAudioIndexTexts(
   crypto?: CryptoSource,
 ): Promise<string> {
   // The same text JSON.stringify gives for { version: 1, entries }, without walking 20,000 objects again.
-  const plaintext = utf8.encode(`{"version":1,"entries":[${entryTexts.join(',')}]}`);
+  const plaintext = asciiBytes(`{"version":1,"entries":[${entryTexts.join(',')}]}`);
   return audioEnvelopeText(await sealAudio(plaintext, AUDIO_INDEX_PLACE, key, crypto));
 }
 
