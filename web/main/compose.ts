@@ -35,6 +35,7 @@ import {
   recordingMenuItems,
   recordingSearch,
   recordRailTool,
+  VoiceLibrary,
   voiceShortcuts,
   type VoiceControls,
 } from '../voice/index';
@@ -131,7 +132,7 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
           create: createSheetLoader,
         }),
         setFolderTargets(notesFolderTargets),
-        connectWorkspaceParts({ objectPage: ObjectPagePart }),
+        connectWorkspaceParts({ objectPage: ObjectPagePart, sidebar: VoiceLibrary }),
       ];
       return () => {
         for (const stop of stops.reverse()) stop();

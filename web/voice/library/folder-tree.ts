@@ -116,3 +116,22 @@ export function folderTree(input: TreeInput): TreeRow[] {
 /** The recording rows' ids, in row order: what the keyboard and the selection move through. */
 export const navigableIds = (rows: readonly TreeRow[]): string[] =>
   rows.flatMap((row) => (row.kind === 'recording' ? [row.id] : []));
+
+/** The collapsed folders with this one added. */
+export const collapsedWith = (collapsed: ReadonlySet<string>, id: string): ReadonlySet<string> =>
+  new Set([...collapsed, id]);
+
+/** The collapsed folders without this one and every folder above it. */
+export function expandedTo(
+  collapsed: ReadonlySet<string>,
+  id: string,
+  parentOf: (id: string) => string | null,
+): ReadonlySet<string> {
+  const open = new Set(collapsed);
+  let current: string | null = id;
+  for (let level = 0; current !== null && level < MAX_TREE_DEPTH; level++) {
+    open.delete(current);
+    current = parentOf(current);
+  }
+  return open;
+}

@@ -59,7 +59,9 @@ const text = (value: unknown): string => (typeof value === 'string' ? value : ''
 
 function readRecording(record: StoredRecord, audio: Bag, body: string): LibraryRecording {
   const title = noteTitle(record);
-  const marks = Array.isArray(audio['marks']) ? (audio['marks'] as unknown[]) : [];
+  const marks = Array.isArray(audio['marks'])
+    ? (audio['marks'] as Parameters<typeof commentCount>[1])
+    : [];
   return {
     id: record.id,
     title,
@@ -96,3 +98,9 @@ export function libraryRecordings(state: WorkspaceState): LibraryRecording[] {
   }
   return found;
 }
+
+export const indexById = (
+  recordings: readonly LibraryRecording[],
+): ReadonlyMap<string, LibraryRecording> => new Map(recordings.map((entry) => [entry.id, entry]));
+
+export const idSet = (ids: Iterable<string>): ReadonlySet<string> => new Set(ids);
