@@ -89,6 +89,81 @@ describe('the recording page', () => {
     });
   });
 
+  it('keeps a comment typed while recording, and answers the player keys once stopped', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      await page.getByRole('button', { name: 'Record voice memo' }).click();
+      await page.getByRole('timer', { name: /^Recorded 0:0[2-9]$/ }).waitFor({ timeout: 30_000 });
+
+      // While it records, the form takes the moment when the field is focused, and the comment is stored at once.
+      const form = page.getByRole('form', { name: 'New timestamped comment' });
+      const field = form.getByRole('textbox', { name: 'Comment text' });
+      await field.click();
+      const shown = (await form.getByText(/^Comment at \d:\d\d$/).textContent()) ?? '';
+      const moment = shown.replace('Comment at ', '');
+      await field.fill('said while recording');
+      await field.press('Enter');
+      const listed = page.getByRole('listitem');
+      const comment = listed.getByRole('button', {
+        name: `Comment at ${moment}: said while recording`,
+      });
+      await comment.waitFor();
+      expect(await comment.getAttribute('aria-disabled')).toBe('true');
+      expect(await field.inputValue()).toBe('');
+
+      // Long enough for a whole skip of 15 seconds.
+      await page.getByRole('timer', { name: /^Recorded 0:1[6-9]$/ }).waitFor({ timeout: 30_000 });
+      await page.getByRole('button', { name: 'Stop', exact: true }).click();
+      await page.getByText('On this device only').waitFor();
+      await expect
+        .poll(() => page.getByRole('button', { name: `Play from ${moment}` }).isEnabled(), {
+          timeout: 15_000,
+        })
+        .toBe(true);
+      expect(await comment.getAttribute('aria-disabled')).toBe('false');
+
+      // Space plays and pauses from anywhere but a text field.
+      const main = page.locator('main#main');
+      await main.focus();
+      await page.keyboard.press('Space');
+      await page.getByRole('button', { name: 'Pause', exact: true }).waitFor();
+      await page.keyboard.press('Space');
+      const play = page.getByRole('button', { name: 'Play', exact: true });
+      await play.waitFor();
+      await field.focus();
+      await page.keyboard.press('Space');
+      expect([await field.inputValue(), await play.count()]).toEqual([' ', 1]);
+      await page.keyboard.press('Escape');
+
+      // The arrows skip 15 seconds, held at the start.
+      const slider = page.getByRole('slider', { name: 'Position' });
+      await slider.focus();
+      await page.keyboard.press('Home');
+      await page.keyboard.press('Shift+ArrowRight');
+      await expect.poll(() => position(page)).toBe(5_000);
+      await main.focus();
+      await page.keyboard.press('ArrowLeft');
+      await expect.poll(() => position(page)).toBe(0);
+      await page.keyboard.press('ArrowRight');
+      await expect.poll(() => position(page)).toBe(15_000);
+      await page.keyboard.press('ArrowLeft');
+      await expect.poll(() => position(page)).toBe(0);
+
+      // The brackets step the speed, wrapping round at either end.
+      const speed = (text: string) => page.getByRole('button', { name: `Speed ${text}` });
+      await page.keyboard.press(']');
+      await speed('1,25×').waitFor();
+      await page.keyboard.press('[');
+      await speed('1×').waitFor();
+      await page.keyboard.press('[');
+      await speed('2×').waitFor();
+      expect(problems).toEqual([]);
+    });
+  }, 90_000);
+
   it('shows the store’s reason for a segment whose chunk was tampered with, and does not play it', async () => {
     await withApp(async ({ server, browser }) => {
       const { page, problems } = await browser.newPage();
