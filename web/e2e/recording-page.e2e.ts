@@ -164,6 +164,40 @@ describe('the recording page', () => {
     });
   }, 90_000);
 
+  it('keeps a comment whose save was refused after its page was left, and leads back to it', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page } = await browser.newPage();
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      await page.getByRole('button', { name: 'Record voice memo' }).click();
+      await page.getByRole('timer', { name: /^Recorded 0:0[3-9]$/ }).waitFor({ timeout: 30_000 });
+      await page.getByRole('button', { name: 'Stop', exact: true }).click();
+      const recording = await page.evaluate(() => location.hash);
+      await page.getByText('On this device only').waitFor();
+
+      // Another window wrote the vault: every save from this one is refused from now on.
+      await changeStoredVault(page);
+      const form = page.getByRole('form', { name: 'New timestamped comment' });
+      const field = form.getByRole('textbox', { name: 'Comment text' });
+      await field.fill('kept through a refusal');
+      await field.press('Enter');
+      const refusal = 'Another window changed this vault. Lock and unlock to reload it.';
+      await form.getByRole('alert').filter({ hasText: refusal }).waitFor();
+
+      // Leaving by the address (not through the workspace, which would save first) lets go of the draft.
+      await page.goto(`${server.origin}/#/notes`);
+      const alert = page
+        .getByRole('alert')
+        .filter({ hasText: 'Comment not saved. Your text is kept.' });
+      await alert.waitFor();
+      await alert.getByRole('button', { name: 'Return to comment' }).click();
+      await expect.poll(() => page.evaluate(() => location.hash)).toBe(recording);
+      expect(await field.inputValue()).toBe('kept through a refusal');
+      await form.getByRole('alert').filter({ hasText: refusal }).waitFor();
+      expect(await alert.count()).toBe(0);
+    });
+  });
+
   it('shows the store’s reason for a segment whose chunk was tampered with, and does not play it', async () => {
     await withApp(async ({ server, browser }) => {
       const { page, problems } = await browser.newPage();
@@ -191,6 +225,30 @@ describe('the recording page', () => {
     });
   });
 });
+
+/** Rewrites the stored vault text as another window's save would, so that this window's next save is refused. */
+function changeStoredVault(page: Page): Promise<void> {
+  return page.evaluate(
+    () =>
+      new Promise<void>((done, fail) => {
+        const request = indexedDB.open('vandu-voice-v1', 1);
+        request.onerror = () => fail(new Error('cannot open the vault database'));
+        request.onsuccess = () => {
+          const db = request.result;
+          const store = db.transaction('vault', 'readwrite').objectStore('vault');
+          const read = store.get('current');
+          read.onsuccess = () => {
+            const put = store.put(`${String(read.result)} `, 'current');
+            put.onsuccess = () => {
+              db.close();
+              done();
+            };
+            put.onerror = () => fail(new Error('cannot change the vault'));
+          };
+        };
+      }),
+  );
+}
 
 /** Changes one character of the first stored chunk's ciphertext, so that it no longer decrypts. */
 function tamperFirstChunk(page: Page): Promise<void> {
