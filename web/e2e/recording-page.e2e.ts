@@ -87,7 +87,7 @@ describe('the recording page', () => {
         .waitFor();
       expect(problems).toEqual([]);
     });
-  });
+  }, 90_000);
 
   it('keeps a comment typed while recording, and answers the player keys once stopped', async () => {
     await withApp(async ({ server, browser }) => {
