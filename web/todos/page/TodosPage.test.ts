@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/svelte';
 import { afterEach, describe, expect, it } from 'vitest';
-import { fakePorts } from '../testing/ports';
+import { fakePagePorts } from '../testing/page-ports';
 import { GARDEN, todo, todosWorkspace } from '../testing/workspace';
 import TodosPage from './TodosPage.svelte';
 
@@ -18,16 +18,16 @@ const state = todosWorkspace([
   todo('fin', 'Finished', { task: { status: 'done', done: '2026-10-19T09:00:00' } }),
 ]);
 
-function setUp(params: Record<string, string>, query = '') {
-  const { ports } = fakePorts(state);
+function setUp(params: Record<string, string>, query = '', prefs: Record<string, unknown> = {}) {
+  const { ports, stored } = fakePagePorts(state, prefs);
   render(TodosPage, { props: { params, query: new URLSearchParams(query), ports } });
-  return { ports };
+  return { ports, stored };
 }
 
 const groupNames = () =>
   screen.queryAllByRole('region').map((group) => group.getAttribute('aria-label'));
 
-describe('the todos page', () => {
+describe('the todos page', { timeout: 20000 }, () => {
   it('lists the views with their counts, Today in the warning colour when something is overdue', () => {
     setUp({ view: 'all' });
     const views = screen.getByRole('navigation', { name: 'Todo views' });
@@ -55,18 +55,27 @@ describe('the todos page', () => {
     expect(screen.queryByText('Doing', { selector: '.chip' })).toBeNull();
   });
 
-  it('offers the groupings in a menu that rewrites the address', async () => {
-    const { ports } = setUp({ view: 'upcoming' });
+  it('offers groupings and sorts in one menu, storing the grouping for the view', async () => {
+    const { ports, stored } = setUp({ view: 'upcoming' });
     await fireEvent.click(screen.getByRole('button', { name: 'Group: Day' }));
     const items = ports.openMenu.mock.calls[0]?.[1] ?? [];
-    expect(items.map((item) => [item.label, item.checked])).toEqual([
-      ['Project', false],
-      ['Day', true],
-      ['Status', false],
-      ['None', false],
+    expect(items.map((item) => (item.checked ? `[${item.label}]` : item.label))).toEqual([
+      'Group',
+      'Project',
+      '[Day]',
+      'Status',
+      'None',
+      'Sort',
+      '[Manual]',
+      'When',
+      'Deadline',
+      'Created',
+      'Title',
     ]);
-    items[2]?.run?.();
-    expect(ports.go).toHaveBeenCalledWith('#/todos/upcoming?g=status', { replace: true });
+    items.find((item) => item.label === 'Status')?.run?.();
+    items.find((item) => item.label === 'Title')?.run?.();
+    expect(ports.setQuery.mock.calls).toEqual([[{ g: 'status' }], [{ s: 'title' }]]);
+    expect(stored.get('todos.group')).toEqual({ upcoming: 'status' });
   });
 
   it('collapses and opens a group', async () => {

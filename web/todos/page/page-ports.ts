@@ -4,11 +4,13 @@ import {
   openPicker,
   router,
   setPref,
+  toast,
   type ConfirmRequest,
   type ConfirmResult,
   type PickerRequest,
   type QueryChanges,
 } from '../../runtime/index';
+import { onFlush, type Flusher } from '../../records/index';
 import { documentTodoPorts, type TodoPorts } from '../views/ports';
 
 // What the todos page does to the world beyond its rows: preferences for its layouts, groupings and collapsed
@@ -23,6 +25,10 @@ export interface PagePorts extends TodoPorts {
   readonly confirm: (request: ConfirmRequest) => Promise<ConfirmResult>;
   /** Merges changes into the address's query, replacing the history entry and keeping the scroll. */
   readonly setQuery: (changes: QueryChanges) => void;
+  /** Registers how to save pending edits before anything reads or removes stored data; returns the remover. */
+  readonly onFlush: (flusher: Flusher) => () => void;
+  /** A short message; `error` for a refusal. */
+  readonly toast: (text: string, error?: boolean) => void;
 }
 
 export function documentPagePorts(): PagePorts {
@@ -36,5 +42,7 @@ export function documentPagePorts(): PagePorts {
     openPicker: (request) => openPicker(request),
     confirm: (request) => confirm(request),
     setQuery: (changes) => router.setQuery(changes, { replace: true }),
+    onFlush: (flusher) => onFlush(flusher),
+    toast: (text, error) => void toast(text, error ? { tone: 'error' } : {}),
   };
 }
