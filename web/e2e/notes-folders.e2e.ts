@@ -41,4 +41,58 @@ describe('notes folders', () => {
       expect(problems).toEqual([]);
     });
   });
+
+  it('moves a note into another folder, deletes that folder after its question and undoes it', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
+      await shellShown(page);
+      await page.getByRole('heading', { name: 'Ideas', level: 1 }).waitFor();
+
+      await page.keyboard.press('Shift+C');
+      const folderName = page.getByRole('textbox', { name: 'Folder name' });
+      await folderName.fill('Garden');
+      await folderName.press('Enter');
+      await page.getByRole('link', { name: 'Garden' }).waitFor();
+      await page.getByRole('button', { name: 'New note in Ideas' }).click();
+      const noteName = page.getByRole('textbox', { name: 'New note in Ideas' });
+      await noteName.fill('Beds');
+      await noteName.press('Enter');
+      await page.getByRole('link', { name: /Beds/ }).click();
+      await page.getByRole('heading', { name: 'Beds', level: 1 }).waitFor();
+
+      // The folder path of the meta line opens the folder picker; searching narrows it to the new folder.
+      await page.getByRole('button', { name: 'Folder Ideas. Move to…' }).click();
+      const search = page.getByRole('combobox', { name: 'Move “Beds” to…' });
+      await search.waitFor();
+      await search.fill('Garden');
+      await page.getByRole('option', { name: /Garden/ }).click();
+      await page.getByRole('button', { name: 'Folder Ideas › Garden. Move to…' }).waitFor();
+      await page.getByText('Moved Beds to Garden').waitFor();
+
+      await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
+      await page.getByRole('link', { name: 'Garden' }).click();
+      await page.getByRole('heading', { name: 'Garden', level: 1 }).waitFor();
+      await page.getByRole('link', { name: /Beds/ }).waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+
+      await page.locator('body').click({ position: { x: 5, y: 400 } });
+      await page.keyboard.press('Control+Backspace');
+      const question = page.getByRole('dialog', { name: 'Delete Garden?' });
+      await question.getByText('Its 1 note moves to Ideas.').waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+      await question.getByRole('button', { name: 'Delete folder' }).click();
+      await page.waitForFunction(() => location.hash === '#/notes/f/notes-ideas');
+      await page.getByRole('link', { name: /Beds/ }).waitFor();
+      await page.getByRole('link', { name: 'Garden' }).waitFor({ state: 'detached' });
+
+      // Undo brings the folder back with the note in it, wherever it takes the page.
+      await page.getByRole('button', { name: /^Undo/ }).click();
+      await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
+      await page.getByRole('link', { name: 'Garden' }).waitFor();
+      await page.getByRole('link', { name: /Beds/ }).waitFor({ state: 'detached' });
+      expect(problems).toEqual([]);
+    });
+  }, 150_000);
 });
