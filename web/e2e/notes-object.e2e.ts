@@ -81,4 +81,26 @@ describe('object page and item sheet', () => {
       expect(problems).toEqual([]);
     });
   });
+
+  it('deletes a note from its page and brings it back with Undo', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      await newNote(page, server.origin, 'Compost');
+
+      await page.locator('body').click({ position: { x: 5, y: 400 } });
+      await page.keyboard.press('Control+Backspace');
+      await page.getByText(/Deleted Compost/).waitFor();
+      await page.getByRole('heading', { name: 'Compost', level: 1 }).waitFor({ state: 'detached' });
+
+      // Only the newest change's toast offers Undo; the creation's stays disabled.
+      await page.getByRole('button', { name: /^Undo/, disabled: false }).click();
+      await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
+      await page.getByRole('link', { name: /Compost/ }).click();
+      await page.getByRole('heading', { name: 'Compost', level: 1 }).waitFor();
+      expect(problems).toEqual([]);
+    });
+  }, 150_000);
 });
