@@ -22,8 +22,16 @@ export type {
   PaletteSources,
   PaletteTab,
 } from './palette-rows';
-export { indexRecords, matchRank, PAGE_KINDS, recordSearch, searchIndex } from './record-search';
-export type { RecordSearchOptions } from './record-search';
+export {
+  indexRecords,
+  matchRank,
+  PAGE_KINDS,
+  recordEntry,
+  recordSearch,
+  rememberedEntry,
+  searchIndex,
+} from './record-search';
+export type { RecordEntry, RecordSearchOptions } from './record-search';
 export {
   GUIDE_EMPTY,
   GUIDE_FOOTER,

@@ -46,9 +46,12 @@ export const RECORDINGS_WITHOUT_TEXT = 8;
 export const RECORDS_WITH_TEXT = 40;
 
 const COMBINING_MARKS = /\p{M}/gu;
+// Printable ASCII decomposes to itself, and most titles are nothing else.
+const ASCII = /^[ -~]*$/;
 
 /** Compatibility decomposition, combining marks removed, lower case. */
 export function foldPaletteText(text: string): string {
+  if (ASCII.test(text)) return text.toLowerCase();
   return text.normalize('NFKD').replace(COMBINING_MARKS, '').toLowerCase();
 }
 

@@ -1,14 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import { baselineRecords, buildState, type StoredRecord } from '../../records/index';
+import { applyChanges, baselineRecords, buildState, type StoredRecord } from '../../records/index';
 import { folder, note, person, place, project, todo } from '../../records/testing/fixtures';
 import { indexRecords, matchRank, recordSearch, searchIndex } from './record-search';
 import { paletteWords } from './palette-rows';
 
-const changedAt = (record: StoredRecord, updated: string): StoredRecord => ({ ...record, updated });
-
 const RECORDS: StoredRecord[] = [
-  changedAt(note('garden-old', 'Garden plan'), '2026-01-01T09:00:00'),
-  changedAt(note('garden-new', 'Spring garden plan'), '2026-03-01T09:00:00'),
+  note('garden-old', 'Garden plan'),
+  note('garden-new', 'Spring garden plan'),
+  note('garden-newest', 'Plan for the garden'),
+  note('garden-last', 'Garden plan B'),
   note('kitchen', 'Kitchen'),
   todo('water', 'Water the garden'),
   person('ana', 'Ana Novak'),
@@ -27,9 +27,11 @@ const labels = (text: string): string[] =>
   search.search(paletteWords(text)).map((row) => `${row.group}: ${row.label}`);
 
 describe('opening records by title', () => {
-  it('groups kinds in order and ranks the better match, then the newer change, first', () => {
+  it('groups kinds in order and ranks the better match, then the newer record, first', () => {
     expect(labels('garden')).toEqual([
+      'Notes: Garden plan B',
       'Notes: Garden plan',
+      'Notes: Plan for the garden',
       'Notes: Spring garden plan',
       'Todos: Water the garden',
       'Projects: Garden',
@@ -55,6 +57,20 @@ describe('opening records by title', () => {
     ]);
     expect(search.search(paletteWords('water'))[0]?.href).toBe('#/todos/water');
     expect(search.search(paletteWords('home'))[0]?.href).toBe('#/places/home');
+  });
+
+  it('follows a new state, folding only what changed', () => {
+    let current = buildState([note('a', 'Čebula'), note('b', 'Garden')]);
+    const live = recordSearch(() => current);
+    expect(live.search(['cebula']).map((row) => row.label)).toEqual(['Čebula']);
+    const before = current.recs.get('item:a');
+    if (!before) throw new Error('no note');
+    current = applyChanges(current, [
+      { kind: 'rec', id: before.id, before, after: { ...before, title: 'Šparglji' } },
+    ]);
+    expect(live.search(['cebula'])).toEqual([]);
+    expect(live.search(['sparglji']).map((row) => row.label)).toEqual(['Šparglji']);
+    expect(live.search(['garden']).map((row) => row.label)).toEqual(['Garden']);
   });
 
   it('lists nothing before text is typed, or before the vault is open', () => {

@@ -38,13 +38,17 @@ function audioOf(record: StoredRecord): AudioPart | null {
 export const isRecording = (record: StoredRecord): boolean => audioOf(record) !== null;
 
 /** The listed recordings, newest start first, each with its folded title and note. */
-export function indexRecordings(state: WorkspaceState): IndexedRecording[] {
+export function indexRecordings(
+  state: WorkspaceState,
+  fold: (text: string) => string = foldPaletteText,
+): IndexedRecording[] {
   const found: IndexedRecording[] = [];
   for (const record of state.recs.values()) {
     const audio = audioOf(record);
     if (!audio || record.archived || audio.trash) continue;
     const started = typeof audio.started === 'string' ? audio.started : (record.created ?? '');
-    const text = foldPaletteText(`${noteTitle(record)} ${state.bodies.get(record.id) ?? ''}`);
+    // Title and note are folded apart: the note's text is the same string from state to state.
+    const text = `${fold(noteTitle(record))} ${fold(state.bodies.get(record.id) ?? '')}`;
     found.push({ record, started, text });
   }
   return found.sort((a, b) => (a.started < b.started ? 1 : a.started > b.started ? -1 : 0));
@@ -78,8 +82,19 @@ export function recordingSearch(
   limits: { readonly withText: number; readonly recent: number } = { withText: 40, recent: 8 },
 ): PaletteSearch {
   let indexed: { state: WorkspaceState; list: IndexedRecording[] } | null = null;
+  // Folded texts carry over from one state to the next, so a change folds only the titles and notes it touches.
+  let folds = new Map<string, string>();
   const listOf = (current: WorkspaceState): IndexedRecording[] => {
-    if (indexed?.state !== current) indexed = { state: current, list: indexRecordings(current) };
+    if (indexed?.state !== current) {
+      const kept = new Map<string, string>();
+      const fold = (text: string): string => {
+        const folded = folds.get(text) ?? foldPaletteText(text);
+        kept.set(text, folded);
+        return folded;
+      };
+      indexed = { state: current, list: indexRecordings(current, fold) };
+      folds = kept;
+    }
     return indexed.list;
   };
   return {
