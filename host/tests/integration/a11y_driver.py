@@ -4,6 +4,7 @@ a microphone like a user's.
 
   a11y_driver.py press ROLE NAME [SECONDS]   run the first action of the node with that role and exact name
   a11y_driver.py wait ROLE PATTERN [SECONDS] wait for a node whose name matches; print its name
+  a11y_driver.py focus ROLE PATTERN [SECONDS] move the keyboard focus to the first node whose name matches
   a11y_driver.py value ROLE NAME AT_LEAST [SECONDS]
                                              wait until the node with that name reports a value of at least AT_LEAST
   a11y_driver.py feed WAV FIFO               write the WAV's samples to FIFO at real-time pace, over and over
@@ -124,6 +125,17 @@ def wait(role, pattern, seconds):
     return 0
 
 
+def focus(role, pattern, seconds):
+    expression = re.compile(pattern)
+    node = poll(role, lambda text: expression.fullmatch(text) is not None, seconds, enabled)
+    component = node.get_component_iface() if node is not None else None
+    if component is None or not component.grab_focus():
+        print(f"no focusable {role} matching {pattern!r}", file=sys.stderr)
+        return 1
+    print(f"{node.get_role_name()}: {words(node)}")
+    return 0
+
+
 def feed(path, fifo):
     with wave.open(path, "rb") as sample:
         rate = sample.getframerate()
@@ -170,9 +182,10 @@ def main(argv):
     if len(argv) in (5, 6) and argv[1] == "value":
         seconds = float(argv[5]) if len(argv) == 6 else 20.0
         return value(argv[2], argv[3], float(argv[4]), seconds)
-    if len(argv) in (4, 5) and argv[1] in ("press", "wait"):
+    if len(argv) in (4, 5) and argv[1] in ("press", "wait", "focus"):
         seconds = float(argv[4]) if len(argv) == 5 else 20.0
-        return (press if argv[1] == "press" else wait)(argv[2], argv[3], seconds)
+        verb = {"press": press, "wait": wait, "focus": focus}[argv[1]]
+        return verb(argv[2], argv[3], seconds)
     print(__doc__, file=sys.stderr)
     return 2
 

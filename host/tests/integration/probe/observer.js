@@ -47,6 +47,18 @@
     const mounted = () => {
       if (app.childElementCount === 0) return false;
       report('app-mounted', describe());
+      // A test may open the app at a route of its own, as a link into the app would, and then
+      // hears of every route the app goes to.
+      if (typeof config.hash === 'string') {
+        // The router moves with the history API, which fires no event: the route is looked at.
+        let seen = window.location.hash;
+        setInterval(() => {
+          if (window.location.hash === seen) return;
+          seen = window.location.hash;
+          report('route', { hash: seen });
+        }, 100);
+        window.location.hash = config.hash;
+      }
       return true;
     };
     if (mounted()) return;
