@@ -1,4 +1,4 @@
-import { flushAll } from '../records/index';
+import { dispatch, flushAll } from '../records/index';
 import {
   browserDownloads,
   offerDownload,
@@ -46,6 +46,7 @@ import {
   notesFolderTargets,
   noteDraftsReloadSafe,
   ObjectPagePart,
+  recordRenamer,
   recordSheetLoader,
 } from '../notes/index';
 import type { ReloadPorts } from '../records/index';
@@ -118,6 +119,11 @@ export function composeDocument(env: DocumentEnvironment): DocumentServices {
     model: workspace,
     link,
     flushPorts,
+    // The page bar's last breadcrumb renames folders, pages and notes as their own titles do.
+    renameRecord: recordRenamer(
+      () => workspace.state,
+      (op, args) => dispatch(op, args),
+    ),
     // The recording shortcuts (record, the Record menu) join the overlays' own while the workspace is mounted; so
     // do the object page, the item sheet and the folder picker's move rules of the notes feature.
     connectOverlays: (target) => {

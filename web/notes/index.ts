@@ -6,6 +6,7 @@ export { default as ObjectPagePart } from './views/ObjectPagePart.svelte';
 export { default as RecordProperties } from './views/RecordProperties.svelte';
 export { deleteWithDialog } from './views/delete-with-dialog';
 export { notesFolderTargets } from './views/folder-targets';
+export { recordRenamer } from './views/record-renamer';
 // The item sheet, and the runner it hands the facet parts features register as the sheets `todo` (the task) and
 // `event-time` (the time).
 export { createSheetLoader, itemSheetLoader, recordSheetLoader } from './sheets/loader';

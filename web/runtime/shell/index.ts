@@ -4,6 +4,7 @@
 export { default as WorkspaceApp } from './WorkspaceApp.svelte';
 export { WorkspaceSession } from './workspace-session.svelte';
 export type {
+  RecordRenamer,
   ShellStore,
   WorkspaceSessionOptions,
   WorkspaceWiring,

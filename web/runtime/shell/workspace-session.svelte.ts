@@ -73,7 +73,20 @@ export interface WorkspaceWiring {
   readonly connectOverlays: (doc: Document) => () => void;
   /** The recordings and the recording and root commands of the palette and the actions menu. */
   readonly palette?: PaletteWiring;
+  /** Renames the record a breadcrumb stands for; without it only items are renamed, by the item's rename. */
+  readonly renameRecord?: RecordRenamer;
 }
+
+/** Renames the record of the page bar's last breadcrumb. */
+export interface RecordRenamer {
+  can(id: string): boolean;
+  run(id: string, title: string): void;
+}
+
+const ITEM_RENAMER: RecordRenamer = {
+  can: (id) => typeOfId(id) === 'item',
+  run: (id, title) => void dispatch('item.rename', { id, title }),
+};
 
 export interface WorkspaceSessionOptions {
   readonly store: ShellStore;
@@ -100,11 +113,7 @@ export class WorkspaceSession {
   readonly keys: WorkspaceKeys;
   /** The command palette, the shortcuts guide and the actions menu. */
   readonly palette: WorkspacePalette;
-  /** Items are the records the rename operation knows; other kinds join with their own operations. */
-  readonly renameRecord = {
-    can: (id: string): boolean => typeOfId(id) === 'item',
-    run: (id: string, title: string): void => void dispatch('item.rename', { id, title }),
-  };
+  readonly renameRecord: RecordRenamer;
 
   readonly #options: WorkspaceSessionOptions;
   readonly #prefs: WorkspacePrefs;
@@ -115,6 +124,7 @@ export class WorkspaceSession {
     const { wiring, store, window: view, document: doc } = options;
     this.router = wiring.router;
     this.model = wiring.model;
+    this.renameRecord = wiring.renameRecord ?? ITEM_RENAMER;
     const model = this.model;
     model.width = view.innerWidth;
     // The preferences first: the layout reads focus mode and the sidebar flag from them.
