@@ -103,7 +103,8 @@ describe('the command palette', () => {
       await page.getByRole('heading', { name: 'Trash', level: 2 }).waitFor();
       expect(problems).toEqual([]);
     });
-  });
+    // A recording, a note and a todo are made first, through the pages, as a user makes them.
+  }, 180_000);
 });
 
 describe('the keyboard shortcuts guide and the workspace actions menu', () => {
