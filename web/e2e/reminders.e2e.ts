@@ -1,10 +1,11 @@
 import { expect, it } from 'vitest';
-import { probeSession } from './harness';
+import { probeSession, seriousViolations } from './harness';
 import { serveReminderProbe } from './probes/reminder-probe-page';
 
 // Reminders in Chromium under the app's content policy, on the page's own clock: a todo's reminder a minute ahead
 // fires, shows its banner and a lock-screen-safe notification; Alt+H snoozes it, it fires again an hour later
-// marked late, and Alt+D completes the todo.
+// marked late, and Alt+D completes the todo. The When picker plans the todo from typed text, and the add-reminder
+// popover adds a person's reminder from the keyboard; both are clean for axe.
 
 const session = probeSession(serveReminderProbe);
 
@@ -70,6 +71,52 @@ it('shows the banner of a reminder a minute ahead, snoozes it with Alt+H and com
     await page.keyboard.press('Alt+d');
     await expect.poll(async () => (await todo()).task['status']).toBe('done');
     await banner.waitFor({ state: 'detached' });
+    expect(problems).toEqual([]);
+  } finally {
+    await page.close();
+  }
+});
+
+it('plans a todo in the When picker and adds a reminder from the popover, both axe-clean', async () => {
+  const { page, problems } = await session.browser.newPage();
+  try {
+    await page.goto(`${session.origin}/`);
+    await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
+    const record = async (id: string) =>
+      JSON.parse((await page.locator(id).textContent()) ?? 'null') as Record<string, unknown>;
+
+    await page.getByRole('button', { name: 'When…' }).click();
+    const picker = page.getByRole('dialog', { name: 'When: Call Alex' });
+    await picker.waitFor();
+    expect(await seriousViolations(page)).toEqual([]);
+    const field = picker.getByRole('textbox', { name: 'When' });
+    await field.fill('Call mom');
+    await picker.getByText('Not a date').waitFor();
+    await field.fill('fri 17:00 za 45 min');
+    await picker.getByText(/ · 17:00 · 45 min · reminder$/).waitFor();
+    await field.press('Enter');
+    await picker.waitFor({ state: 'detached' });
+    await expect
+      .poll(async () => ((await record('#todo'))['time'] as { start?: string } | undefined)?.start)
+      .toMatch(/T17:00:00$/);
+    // Its reminder follows the plan: still 15 minutes before.
+    expect((await record('#todo'))['reminders']).toEqual([{ key: 'r1', offset: -15 }]);
+
+    await page.getByRole('button', { name: 'Add reminder' }).click();
+    const popover = page.getByRole('dialog', { name: 'Add reminder' });
+    await popover.waitFor();
+    expect(await seriousViolations(page)).toEqual([]);
+    const about = popover.getByRole('textbox', { name: 'What about? (optional)' });
+    await about.fill('Send the offer');
+    await about.press('ArrowDown');
+    expect(await popover.getByRole('option', { selected: true }).textContent()).toMatch(
+      /^Next Monday 09:00/,
+    );
+    await about.press('Enter');
+    await popover.waitFor({ state: 'detached' });
+    await expect
+      .poll(async () => (await record('#person'))['reminders'])
+      .toMatchObject([{ label: 'Send the offer', at: expect.stringMatching(/T09:00:00$/) }]);
     expect(problems).toEqual([]);
   } finally {
     await page.close();
