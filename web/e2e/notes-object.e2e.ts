@@ -103,4 +103,44 @@ describe('object page and item sheet', () => {
       expect(problems).toEqual([]);
     });
   }, 150_000);
+
+  it('asks before deleting a note other pages link, axe-clean, and archives it instead', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      await newNote(page, server.origin, 'Pond');
+
+      // A note created and opened with Ctrl+Enter starts with its body being written.
+      await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
+      await page.getByRole('button', { name: 'New note in Ideas' }).click();
+      const name = page.getByRole('textbox', { name: 'New note in Ideas' });
+      await name.fill('Ducks');
+      await name.press('Control+Enter');
+      const body = page.getByRole('textbox', { name: 'Body', exact: true });
+      await expect
+        .poll(() => body.evaluate((element) => element === document.activeElement))
+        .toBe(true);
+      await body.pressSequentially('Fed them at the [[Pond]] today.');
+      await page.keyboard.press('Escape');
+
+      await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
+      await page.getByRole('link', { name: /^Pond/ }).click();
+      await page.getByRole('heading', { name: 'Pond', level: 1 }).waitFor();
+      await page.locator('body').click({ position: { x: 5, y: 400 } });
+      await page.keyboard.press('Control+Backspace');
+      const question = page.getByRole('dialog', { name: 'Delete Pond?' });
+      await question
+        .getByText('1 page links here (Ducks); its link turns into broken links.')
+        .waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+      await question.getByRole('button', { name: 'Archive instead' }).click();
+      await page
+        .locator('.notes-object-meta')
+        .getByText(/^Archived \d/)
+        .waitFor();
+      expect(problems).toEqual([]);
+    });
+  }, 150_000);
 });
