@@ -6,10 +6,11 @@ import {
   type SheetLoader,
   type UiUnit,
 } from '../runtime/index';
+import { CALENDAR_DROP_TARGETS } from './grid/drop-registrations';
 import { planHash, type PlanView } from './model/period';
 
-// The calendar unit: the plan page, the new-event sheet, the sidebar entry and the commands that open a view at
-// today.
+// The calendar unit: the plan page, the new-event sheet, the sidebar entry, the commands that open a view at
+// today, and the drop targets of the grid and the todo lane.
 
 const planPage: PageLoader = () => import('./views/PlanPage.svelte');
 const eventSheet: SheetLoader = () => import('./views/EventSheet.svelte');
@@ -52,5 +53,6 @@ export const calendarUnit: UiUnit = {
     registry.page('plan', planPage);
     registry.sheet('event', eventSheet);
     for (const command of viewCommands((hash) => router.go(hash))) registry.command(command);
+    for (const target of CALENDAR_DROP_TARGETS) registry.dropTarget(target);
   },
 };

@@ -1,8 +1,7 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen } from '@testing-library/svelte';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { resolveRecord, type WorkspaceState } from '../../records/index';
-import { withIds } from '../../records/pipeline/with-ids';
+import { resolveRecord, withIds, type WorkspaceState } from '../../records/index';
 import '../../todos/ops/index';
 import { clickGhost } from '../grid/create-rules';
 import { run } from '../testing/ops-kit';
