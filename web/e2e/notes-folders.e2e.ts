@@ -95,4 +95,37 @@ describe('notes folders', () => {
       expect(problems).toEqual([]);
     });
   }, 150_000);
+
+  it('shows a long note where it was left after going elsewhere and back', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1280, height: 600 });
+      await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
+      await shellShown(page);
+      await page.getByRole('button', { name: 'New note in Ideas' }).click();
+      const name = page.getByRole('textbox', { name: 'New note in Ideas' });
+      await name.fill('Long read');
+      await name.press('Control+Enter');
+      const body = page.getByRole('textbox', { name: 'Body', exact: true });
+      await body.waitFor();
+      const lines = Array.from(
+        { length: 150 },
+        (_, index) => `Line ${index + 1} of the long read.`,
+      );
+      await body.fill(`# Long read\n\n${lines.join('\n\n')}`);
+      await page.keyboard.press('Escape');
+      await page.getByText('Line 150 of the long read.').waitFor();
+
+      const main = page.locator('main#main');
+      await main.evaluate((element) => {
+        element.scrollTop = 900;
+      });
+      await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
+      await page.getByRole('heading', { name: 'Ideas', level: 1 }).waitFor();
+      await page.goBack();
+      await page.getByRole('heading', { name: 'Long read', level: 1 }).waitFor();
+      await expect.poll(() => main.evaluate((element) => element.scrollTop)).toBe(900);
+      expect(problems).toEqual([]);
+    });
+  }, 150_000);
 });
