@@ -65,14 +65,13 @@ export class RowDrag {
       this.cancel();
       if (!target || dragged.length === 0) return;
       // The click that follows the release belongs to the drop, not to the row or button under it.
-      view.addEventListener(
-        'click',
-        (click) => {
-          click.preventDefault();
-          click.stopPropagation();
-        },
-        { capture: true, once: true },
-      );
+      const swallow = (click: MouseEvent): void => {
+        click.preventDefault();
+        click.stopPropagation();
+      };
+      view.addEventListener('click', swallow, { capture: true, once: true });
+      // A release away from where the press began raises no click; a later, unrelated click must go through.
+      view.setTimeout(() => view.removeEventListener('click', swallow, { capture: true }), 0);
       this.#ports.drop(dragged, target);
     };
     const key = (next: KeyboardEvent): void => {
