@@ -12,8 +12,16 @@ import { eventDays, isEvent, PERSONAL_CALENDAR, timeFacetOf } from './event-view
 
 const DAY_END = '24:00';
 
+/** The range's days, worked out once per call rather than once per event. */
+function daysOf(range: DayRange): string[] {
+  const days: string[] = [];
+  for (let day = range.from; day <= range.to; day = addDays(day, 1)) days.push(day);
+  return days;
+}
+
 export function calendarTimeline(state: WorkspaceState, range: DayRange): TimelineEntry[] {
   const entries: TimelineEntry[] = [];
+  const rangeDays = daysOf(range);
   for (const item of itemsWithFacet(state, 'time')) {
     if (!isEvent(item)) continue;
     const time = timeFacetOf(item);
@@ -22,9 +30,8 @@ export function calendarTimeline(state: WorkspaceState, range: DayRange): Timeli
     if (!days || days.last < range.from || days.first > range.to) continue;
     const title = typeof item.title === 'string' ? item.title : '';
     const color = time.calendar === PERSONAL_CALENDAR ? 'teal' : 'gray';
-    const from = days.first < range.from ? range.from : days.first;
-    const to = days.last > range.to ? range.to : days.last;
-    for (let day = from; day <= to; day = addDays(day, 1)) {
+    for (const day of rangeDays) {
+      if (day < days.first || day > days.last) continue;
       const base = {
         kind: 'event' as const,
         id: item.id,

@@ -1,10 +1,4 @@
-import {
-  addDays,
-  isValidDay,
-  type LinksFacet,
-  type StoredRecord,
-  type TimeFacet,
-} from '../../records/index';
+import { addDays, type LinksFacet, type StoredRecord, type TimeFacet } from '../../records/index';
 
 // An event is an item whose time names a calendar. The view is what the plan, its sheet and search read of one.
 
@@ -81,15 +75,33 @@ export function eventView(record: StoredRecord): EventView {
 }
 
 /** The first and last day an event covers: an all-day end is exclusive, a timed one runs to its end's day. */
+const DAY_TEXT = /^(\d{4})-(\d{2})-(\d{2})$/;
+const MONTH_DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31] as const;
+
+/**
+ * Whether the text is a day that exists. Read for every event on every paint of the plan, so it is plain
+ * arithmetic rather than a round trip through a date object.
+ */
+export function isDayText(text: string): boolean {
+  const match = DAY_TEXT.exec(text);
+  if (!match) return false;
+  const year = Number(match[1]);
+  const month = Number(match[2]);
+  const day = Number(match[3]);
+  if (month < 1 || month > 12 || day < 1) return false;
+  const leap = year % 4 === 0 && (year % 100 !== 0 || year % 400 === 0);
+  return day <= (month === 2 && leap ? 29 : (MONTH_DAYS[month - 1] ?? 0));
+}
+
 export function eventDays(
   start: string,
   end: string,
   allDay: boolean,
 ): { first: string; last: string } | null {
   const first = start.slice(0, 10);
-  if (!isValidDay(first)) return null;
+  if (!isDayText(first)) return null;
   const endDay = end.slice(0, 10);
-  if (!isValidDay(endDay)) return { first, last: first };
+  if (!isDayText(endDay)) return { first, last: first };
   if (allDay) {
     // An end on or before the start still shows the start day rather than nothing.
     return { first, last: endDay > first ? addDays(endDay, -1) : first };
