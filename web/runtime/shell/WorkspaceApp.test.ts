@@ -301,7 +301,8 @@ describe('the rail', () => {
     await mount('#/notes');
     const recent = screen.getByRole('button', { name: 'Recent recordings' });
     expect(await fireEvent.contextMenu(recent)).toBe(false);
-    const menu = await screen.findByRole('menu', { name: 'Arrange rail' });
+    // The first menu of the file loads the menu host's module, which takes a while on a busy machine.
+    const menu = await screen.findByRole('menu', { name: 'Arrange rail' }, { timeout: 4000 });
     expect(menus.current?.anchor).toBe(recent);
     const up = screen.getByRole('menuitem', { name: 'Move up' });
     expect(up.getAttribute('aria-disabled')).toBe('true');
