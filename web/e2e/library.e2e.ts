@@ -1,0 +1,190 @@
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Locator, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { envelopeText } from '../vault/crypto/envelope';
+import { newVaultKey } from '../vault/crypto/keys';
+import { sealVault } from '../vault/crypto/vault-seal';
+import { freshVaultDocument } from '../vault/document/vault-document';
+import { seriousViolations, shellShown, withApp } from './harness';
+
+// The recordings library in the built document, over a vault restored from a backup made here: 1,003 recordings,
+// two of them bookmarked and one archived. Bookmarking from the selection bar and by dragging rows onto the rail,
+// Trash and back to the archive, a selection over the limit, and every view and the health panel axe-clean.
+
+const PASSPHRASE = 'library backup passphrase';
+// One more than a selection may hold.
+const BULK = 1001;
+const LISTED = BULK + 5;
+const NAMED = ['Alpha', 'Beta', 'Gamma', 'Delta', 'Epsilon'];
+
+let files: string;
+beforeAll(async () => {
+  files = await mkdtemp(join(tmpdir(), 'sorn-e2e-library-'));
+});
+afterAll(() => rm(files, { recursive: true, force: true }));
+
+const keyOf = (n: number): string => `01j${'0'.repeat(19)}${String(n).padStart(4, '0')}`;
+
+function recordingRecord(n: number, title: string, archived: string | null) {
+  const key = keyOf(n);
+  const started = `2026-11-${String(1 + (n % 28)).padStart(2, '0')}T09:${String(n % 60).padStart(2, '0')}:00`;
+  return {
+    id: `item:${key}`,
+    type: 'item',
+    slug: `recording-${key}`,
+    title,
+    aliases: [],
+    archived,
+    created: started,
+    createdBy: 'manual',
+    updated: started,
+    updatedBy: 'manual',
+    body: { folder: 'folder:notes-inbox' },
+    audio: { kind: 'memo', started, ms: 4000, segments: [], marks: [], status: 'local' },
+  };
+}
+
+async function backupFile(): Promise<string> {
+  const document = freshVaultDocument();
+  const recs = document.recs as unknown[];
+  NAMED.forEach((title, at) => recs.push(recordingRecord(at, title, null)));
+  recs.push(recordingRecord(10, 'Old call', '2026-11-20T10:00:00'));
+  for (let n = 0; n < BULK; n++)
+    recs.push(recordingRecord(100 + n, `Bulk ${String(n).padStart(4, '0')}`, null));
+  document.prefs['voice.bookmarks'] = [`item:${keyOf(0)}`, `item:${keyOf(1)}`];
+  const { key, salt } = await newVaultKey(PASSPHRASE);
+  const vault = envelopeText(await sealVault(document, key, salt, { validate: (value) => value }));
+  const path = join(files, 'library.vandu');
+  await writeFile(
+    path,
+    JSON.stringify({ format: 'vandu-voice-backup', version: 1, vault, index: null, chunks: [] }),
+  );
+  return path;
+}
+
+async function restoreBackup(page: Page, path: string): Promise<void> {
+  await page.getByRole('button', { name: 'Settings', exact: true }).click();
+  await page.getByRole('button', { name: 'Restore backup' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Restore an encrypted backup' });
+  await dialog.getByLabel('Backup file').setInputFiles(path);
+  await dialog.getByLabel('Backup passphrase').fill(PASSPHRASE);
+  await dialog.getByLabel('I understand this replaces the current vault').check();
+  const before = page.waitForEvent('download');
+  await dialog.getByRole('button', { name: 'Restore backup' }).click();
+  // With protection off the current vault is backed up first, under a passphrase of its own.
+  const prompt = page.getByRole('dialog', { name: 'Choose a backup passphrase' });
+  await prompt.getByLabel('New passphrase').fill(PASSPHRASE);
+  await prompt.getByLabel('Repeat passphrase').fill(PASSPHRASE);
+  await prompt.getByRole('button', { name: 'Continue' }).click();
+  await (await before).saveAs(join(files, 'before.vandu'));
+  await page.waitForEvent('load');
+  await shellShown(page);
+}
+
+const sidebar = (page: Page): Locator =>
+  page.getByRole('complementary', { name: 'Voice recordings' });
+const rowLink = (page: Page, title: string): Locator =>
+  sidebar(page).getByRole('link', { name: new RegExp(`^${title}\\b`) });
+
+async function showView(page: Page, tool: string, heading: string): Promise<void> {
+  await page
+    .getByRole('navigation', { name: 'Application tools' })
+    .getByRole('button', { name: tool, exact: true })
+    .click();
+  await sidebar(page).getByRole('heading', { name: heading }).waitFor();
+}
+
+describe('the recordings library', () => {
+  it('bookmarks, drags, trashes and restores, refuses an oversized selection, and is axe-clean', async () => {
+    const path = await backupFile();
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1400, height: 900 });
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      await restoreBackup(page, path);
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      const library = sidebar(page);
+      await library.getByText(`${LISTED} recordings`).waitFor();
+
+      // Three recordings bookmarked from the bar, two of them already: only the third is added.
+      for (const title of ['Alpha', 'Beta', 'Gamma'])
+        await rowLink(page, title).click({ modifiers: ['Control'] });
+      await library
+        .getByRole('toolbar', { name: 'Selected sidebar actions' })
+        .getByRole('status')
+        .getByText('3 selected')
+        .waitFor();
+      await library.getByRole('button', { name: 'Bookmark selected recordings' }).click();
+      await page.getByText('Recording bookmarked').first().waitFor();
+      await showView(page, 'Bookmarks', 'Bookmarks');
+      await library.getByText('3 bookmarks').waitFor();
+
+      // Two rows dragged onto the rail's bookmarks button.
+      await showView(page, 'Show recordings', 'Recordings');
+      for (const title of ['Delta', 'Epsilon'])
+        await rowLink(page, title).click({ modifiers: ['Control'] });
+      await rowLink(page, 'Delta').scrollIntoViewIfNeeded();
+      const from = await rowLink(page, 'Delta').boundingBox();
+      const to = await page.locator('[data-rail-tool="bookmarks"]').boundingBox();
+      if (!from || !to) throw new Error('no row or bookmarks button to drag between');
+      await page.mouse.move(from.x + 10, from.y + 5);
+      await page.mouse.down();
+      await page.mouse.move(from.x + 30, from.y + 20, { steps: 4 });
+      await page.getByText('2 recordings · Drop on a folder or Bookmarks').waitFor();
+      await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 8 });
+      await page.mouse.up();
+      await page.getByText('2 recordings bookmarked').waitFor();
+      await showView(page, 'Bookmarks', 'Bookmarks');
+      await library.getByText('5 bookmarks').waitFor();
+
+      // An archived recording to Trash and back: it returns to the archive.
+      await showView(page, 'Archive', 'Archive');
+      await library.getByRole('button', { name: 'Actions for Old call' }).click();
+      await page.getByRole('menuitem', { name: 'Move to Trash' }).click();
+      await library.getByText('No archived recordings.').waitFor();
+      await showView(page, 'Trash', 'Trash');
+      await library.getByRole('button', { name: 'Actions for Old call' }).click();
+      await page.getByRole('menuitem', { name: 'Restore recording' }).click();
+      await library.getByText('Trash is empty.').waitFor();
+      await showView(page, 'Archive', 'Archive');
+      await rowLink(page, 'Old call').waitFor();
+
+      // 1,001 recordings selected and archived: refused with the limit's text, nothing changes.
+      await showView(page, 'Show recordings', 'Recordings');
+      await library.getByLabel('Find recordings').fill('Bulk');
+      await library.getByText(`${BULK} of ${LISTED} recordings`).waitFor();
+      await rowLink(page, 'Bulk 0000').focus();
+      await page.keyboard.press('Control+a');
+      await library.getByText(`${BULK} selected`).waitFor();
+      await library.getByRole('button', { name: 'Archive selected recordings' }).click();
+      await library.getByRole('alert').getByText('Select between 1 and 1000 recordings').waitFor();
+      await library.getByText(`${BULK} selected`).waitFor();
+      await library.getByRole('button', { name: 'Clear sidebar selection' }).click();
+
+      // Every view and the health panel, checked by axe.
+      const views: [string, string][] = [
+        ['Recent recordings', 'Recent'],
+        ['Bookmarks', 'Bookmarks'],
+        ['Folders', 'Folders'],
+        ['Archive', 'Archive'],
+        ['Trash', 'Trash'],
+        ['Show recordings', 'Recordings'],
+      ];
+      for (const [tool, heading] of views) {
+        await showView(page, tool, heading);
+        expect(await seriousViolations(page), heading).toEqual([]);
+      }
+      await library.getByText('Recording health & space').click();
+      await library.getByRole('button', { name: 'Check recording capacity' }).click();
+      await library
+        .getByText(/^0\.0 MiB audio saved · 128\.0 MiB left of 128\.0 MiB\. 0 saved chunks\.$/)
+        .waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+      expect(problems).toEqual([]);
+    });
+  }, 480_000);
+});
