@@ -112,15 +112,15 @@ describe('the workspace shell', () => {
 
   it('cycles the regions with F6 and Shift+F6', async () => {
     await withShell('#/money', async (page) => {
+      // Round once from the rail back to it; the sidebar counts only when it holds something to focus.
       const seen: (string | null)[] = [];
-      for (let i = 0; i < 4; i++) {
+      do {
         await page.keyboard.press('F6');
         seen.push(await focusedRegion(page));
-      }
+      } while (seen.length < 6 && (seen.length === 1 || seen.at(-1) !== 'orbo-rail'));
       await page.keyboard.press('Shift+F6');
       seen.push(await focusedRegion(page));
-      // An empty sidebar has nothing to focus yet; the heading row holds the workspace actions.
-      expect(seen).toEqual([
+      expect(seen.filter((region) => region !== 'orbo-sidebar')).toEqual([
         'orbo-rail',
         'orbo-heading',
         'orbo-surface',
