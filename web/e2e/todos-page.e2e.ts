@@ -17,7 +17,7 @@ describe('the todos page', () => {
   it('adds, completes, filters, selects, drags and undoes', async () => {
     await withApp(async ({ server, browser }) => {
       const { page, problems } = await browser.newPage();
-      await page.setViewportSize({ width: 1280, height: 900 });
+      await page.setViewportSize({ width: 1440, height: 900 });
       await page.goto(`${server.origin}/#/todos/today`);
       await shellShown(page);
 

@@ -107,3 +107,63 @@ describe('the todos page', { timeout: 20000 }, () => {
     expect(screen.queryByRole('button', { name: /^Group:/ })).toBeNull();
   });
 });
+
+describe('the todos list at work', { timeout: 20000 }, () => {
+  it('narrows by the address filter, shows what it does not know, and says when nothing matches', async () => {
+    const { ports } = setUp({ view: 'all' }, 'g=none&f=status:doing;colour:red');
+    expect(
+      [...document.querySelectorAll('[data-todo]')].map((row) => row.getAttribute('data-todo')),
+    ).toEqual(['todo:now']);
+    expect(screen.getByText('unknown: colour:red')).toBeTruthy();
+    cleanup();
+    const second = setUp({ view: 'all' }, 'f=status:waiting');
+    expect(screen.getByText(/No todos match these filters\./)).toBeTruthy();
+    await fireEvent.click(screen.getByRole('button', { name: 'Clear filters' }));
+    expect(second.ports.setQuery).toHaveBeenCalledWith({ f: null });
+    expect(ports.setQuery).not.toHaveBeenCalled();
+  });
+
+  it('selects with the modifier and completes a selection in one step', async () => {
+    const { ports } = setUp({ view: 'all' }, 'g=none');
+    const text = (name: string) => screen.getByText(name);
+    await fireEvent.click(text('Whenever'), { ctrlKey: true });
+    const bar = screen.getByRole('region', { name: 'Selection' });
+    expect(bar.textContent).toContain('1 selected');
+    await fireEvent.click(text('Overdue chore'), { ctrlKey: true });
+    expect(bar.textContent).toContain('2 selected');
+    await fireEvent.click(within(bar).getByRole('button', { name: 'Done' }));
+    expect(ports.dispatchMany).toHaveBeenCalledWith(
+      [
+        { op: 'todo.toggle', args: { id: 'todo:free', at: '2026-10-20T10:00:00' } },
+        { op: 'todo.toggle', args: { id: 'todo:late', at: '2026-10-20T10:00:00' } },
+      ],
+      'Done · 2 todos',
+    );
+  });
+
+  it('expands a clicked row and saves its new title quietly when it closes', async () => {
+    const { ports } = setUp({ view: 'all' }, 'g=none');
+    await fireEvent.click(screen.getByText('Whenever'));
+    const title = screen.getByRole('textbox', { name: 'Title' });
+    await fireEvent.input(title, { target: { value: 'Whenever you like' } });
+    await fireEvent.keyDown(title, { key: 'Enter' });
+    expect(ports.dispatch).toHaveBeenCalledWith(
+      'todo.edit',
+      { id: 'todo:free', text: 'Whenever you like' },
+      { quiet: true },
+    );
+    expect(screen.queryByRole('textbox', { name: 'Title' })).toBeNull();
+  });
+
+  it('keeps the stored layout and collapsed groups, and the Done view is always a list', async () => {
+    setUp({ view: 'all' }, '', { 'todos.layout': { all: 'board' } });
+    expect(groupNames()).toEqual(['To do', 'Doing', 'Waiting', 'Done']);
+    cleanup();
+    setUp({ view: 'all' }, 'g=none', { collapsed: { 'todos.all.all': true } });
+    expect(screen.getByRole('button', { name: /All/, expanded: false })).toBeTruthy();
+    cleanup();
+    setUp({ view: 'done' }, '', { 'todos.layout': { done: 'board' } });
+    expect(screen.getByTitle('Done is a list')).toBeTruthy();
+    expect(groupNames()).toEqual(['Yesterday']);
+  });
+});

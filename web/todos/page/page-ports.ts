@@ -2,11 +2,13 @@ import {
   confirm,
   getPref,
   openPicker,
+  pageActions,
   router,
   setPref,
   toast,
   type ConfirmRequest,
   type ConfirmResult,
+  type PageAction,
   type PickerRequest,
   type QueryChanges,
 } from '../../runtime/index';
@@ -29,7 +31,11 @@ export interface PagePorts extends TodoPorts {
   readonly onFlush: (flusher: Flusher) => () => void;
   /** A short message; `error` for a refusal. */
   readonly toast: (text: string, error?: boolean) => void;
+  /** Shows the page's actions in the page bar; returns the function that takes them away. */
+  readonly publishActions: (actions: readonly PageAction[]) => () => void;
 }
+
+const OWNER = 'todos-page';
 
 export function documentPagePorts(): PagePorts {
   return {
@@ -44,5 +50,9 @@ export function documentPagePorts(): PagePorts {
     setQuery: (changes) => router.setQuery(changes, { replace: true }),
     onFlush: (flusher) => onFlush(flusher),
     toast: (text, error) => void toast(text, error ? { tone: 'error' } : {}),
+    publishActions: (actions) => {
+      pageActions.publish(OWNER, actions);
+      return () => pageActions.clear(OWNER);
+    },
   };
 }

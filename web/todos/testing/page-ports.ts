@@ -22,6 +22,7 @@ export function fakePagePorts(state: WorkspaceState, prefs: Record<string, unkno
     setQuery: vi.fn<PagePorts['setQuery']>(),
     onFlush: vi.fn<PagePorts['onFlush']>(() => () => undefined),
     toast: vi.fn<PagePorts['toast']>(),
+    publishActions: vi.fn<PagePorts['publishActions']>(() => () => undefined),
   } satisfies PagePorts;
   return { ports, release, stored };
 }
