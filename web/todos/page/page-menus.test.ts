@@ -60,6 +60,14 @@ describe('the menus of the todos page', () => {
     expect(run.calendar).toHaveBeenCalledWith('2026-10-21');
   });
 
+  it('offers the When picker first where the page has one', () => {
+    const when = vi.fn();
+    const items = rowPageMenu(open!, [], { ...actions(), when });
+    expect(items[0]?.label).toBe('When…');
+    items[0]?.run?.();
+    expect(when).toHaveBeenCalled();
+  });
+
   it('leaves snooze and the manual order out for a done todo, and words its card', () => {
     expect(labels(rowPageMenu(fin!, ['up'], actions()))).not.toContain('Move up');
     expect(labels(rowPageMenu(fin!, [], actions()))).not.toContain('Snooze…');

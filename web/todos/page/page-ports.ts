@@ -14,6 +14,7 @@ import {
 } from '../../runtime/index';
 import { onFlush, type Flusher } from '../../records/index';
 import { documentTodoPorts, type TodoPorts } from '../views/ports';
+import { openWhenPicker } from '../when/when-host';
 
 // What the todos page does to the world beyond its rows: preferences for its layouts, groupings and collapsed
 // groups, pickers, the confirm dialog, and the address's query that carries filter, grouping and sort.
@@ -33,13 +34,17 @@ export interface PagePorts extends TodoPorts {
   readonly toast: (text: string, error?: boolean) => void;
   /** Shows the page's actions in the page bar; returns the function that takes them away. */
   readonly publishActions: (actions: readonly PageAction[]) => () => void;
+  /** The When picker of a todo, at the element that asked for it. */
+  readonly openWhen: (id: string, anchor: HTMLElement) => void;
 }
 
 const OWNER = 'todos-page';
 
 export function documentPagePorts(): PagePorts {
+  const rowPorts = documentTodoPorts();
   return {
-    ...documentTodoPorts(),
+    ...rowPorts,
+    openWhen: (id, anchor) => void openWhenPicker({ id, ports: rowPorts, anchor }),
     pref: {
       get: (key) => getPref(key),
       // A preference that cannot be stored stays in effect for this session; there is nothing more to do.

@@ -23,6 +23,7 @@ export function fakePagePorts(state: WorkspaceState, prefs: Record<string, unkno
     onFlush: vi.fn<PagePorts['onFlush']>(() => () => undefined),
     toast: vi.fn<PagePorts['toast']>(),
     publishActions: vi.fn<PagePorts['publishActions']>(() => () => undefined),
+    openWhen: vi.fn<PagePorts['openWhen']>(),
   } satisfies PagePorts;
   return { ports, release, stored };
 }
