@@ -21,10 +21,30 @@ export interface ObjectAction {
   readonly disabled?: string;
 }
 
+/** A recording: an item that carries audio. */
+export const isRecordingRecord = (record: StoredRecord): boolean =>
+  record.type === 'item' && record.audio !== undefined;
+
+/** A recording in the Trash carries a trash mark in its audio part. */
+function inTrash(record: StoredRecord): boolean {
+  const audio = record.audio;
+  if (typeof audio !== 'object' || audio === null) return false;
+  const mark = (audio as Record<string, unknown>)['trash'];
+  return typeof mark === 'object' && mark !== null && !Array.isArray(mark);
+}
+
+/**
+ * The id of the action a recording's page runs for Ctrl/⌘+Backspace: the voice feature's own "Move to Trash" (or,
+ * in the Trash, "Delete permanently…"), since a recording's audio must go through the recordings' way of deleting.
+ */
+export const RECORDING_DELETE_ACTION = 'recording-trash';
+
 export function objectActions(state: WorkspaceState, record: StoredRecord): ObjectAction[] {
   const page = pageTypeOf(record) !== undefined;
+  const recording = isRecordingRecord(record);
   const actions: ObjectAction[] = [];
-  if (page) {
+  // A recording in the Trash is neither moved nor archived until it is restored.
+  if (page && !(recording && inTrash(record))) {
     actions.push({ id: 'rename', label: 'Rename', kbd: 'e' });
     const homeOnly = record.type === 'place' || record.type === 'project';
     const plural = descriptorOf(record.type)?.plural ?? record.type;
@@ -41,6 +61,8 @@ export function objectActions(state: WorkspaceState, record: StoredRecord): Obje
     });
   }
   actions.push({ id: 'copy-link', label: 'Copy link' });
+  // A recording is deleted through its own actions (to the Trash, then for good), never the generic delete.
+  if (recording) return actions;
   const reason = deletableReason(record, state);
   actions.push({
     id: 'delete',
