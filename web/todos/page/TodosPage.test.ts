@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/svelte';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { startKeys } from '../../runtime/index';
 import { fakePagePorts } from '../testing/page-ports';
 import { GARDEN, todo, todosWorkspace } from '../testing/workspace';
 import TodosPage from './TodosPage.svelte';
@@ -153,6 +154,54 @@ describe('the todos list at work', { timeout: 20000 }, () => {
       { quiet: true },
     );
     expect(screen.queryByRole('textbox', { name: 'Title' })).toBeNull();
+  });
+
+  it('opens the When picker on the focused row with w', async () => {
+    const stop = startKeys();
+    try {
+      const { ports } = setUp({ view: 'all' }, 'g=none');
+      const row = document.querySelector<HTMLElement>('[data-todo="todo:free"]')!;
+      row.focus();
+      await fireEvent.keyDown(row, { key: 'w' });
+      expect(ports.openWhen).toHaveBeenCalledWith('todo:free', row);
+    } finally {
+      stop();
+    }
+  });
+
+  it('plans from the expanded row: When, a reminder choice, a custom reminder and a repeat', async () => {
+    const { ports } = setUp({ view: 'all' }, 'g=none');
+    await fireEvent.click(screen.getByText('Whenever'));
+    const strip = screen.getByRole('group', { name: 'Plan and file' });
+    const when = within(strip).getByRole('button', { name: 'When…' });
+    await fireEvent.click(when);
+    expect(ports.openWhen).toHaveBeenLastCalledWith('todo:free', when);
+
+    const reminder = within(strip).getByRole('button', { name: 'Reminder' });
+    await fireEvent.click(reminder);
+    const choices = ports.openMenu.mock.lastCall?.[1] ?? [];
+    expect(choices.map((item) => item.label)).toEqual(['Tomorrow 09:00', 'Custom…']);
+    choices[0]?.run?.();
+    await vi.waitFor(() =>
+      expect(ports.dispatch).toHaveBeenCalledWith(
+        'todo.remind',
+        { id: 'todo:free', reminder: { at: '2026-10-21T09:00:00' } },
+        {},
+      ),
+    );
+    choices[1]?.run?.();
+    expect(ports.openWhen).toHaveBeenLastCalledWith('todo:free', reminder, 'reminder');
+
+    await fireEvent.click(within(strip).getByRole('button', { name: 'Repeat' }));
+    const repeats = ports.openMenu.mock.lastCall?.[1] ?? [];
+    repeats.find((item) => item.label === 'Every week')?.run?.();
+    await vi.waitFor(() =>
+      expect(ports.dispatch).toHaveBeenCalledWith(
+        'prop.set',
+        { id: 'todo:free', key: 'repeat', value: 'weekly' },
+        { quiet: true },
+      ),
+    );
   });
 
   it('keeps the stored layout and collapsed groups, and the Done view is always a list', async () => {

@@ -15,6 +15,7 @@ import {
 import { onFlush, type Flusher } from '../../records/index';
 import { documentTodoPorts, type TodoPorts } from '../views/ports';
 import { openWhenPicker } from '../when/when-host';
+import type { WhenMode } from '../when/when-value';
 
 // What the todos page does to the world beyond its rows: preferences for its layouts, groupings and collapsed
 // groups, pickers, the confirm dialog, and the address's query that carries filter, grouping and sort.
@@ -34,8 +35,8 @@ export interface PagePorts extends TodoPorts {
   readonly toast: (text: string, error?: boolean) => void;
   /** Shows the page's actions in the page bar; returns the function that takes them away. */
   readonly publishActions: (actions: readonly PageAction[]) => () => void;
-  /** The When picker of a todo, at the element that asked for it. */
-  readonly openWhen: (id: string, anchor: HTMLElement) => void;
+  /** The When picker of a todo, at the element that asked for it; `reminder` for a reminder of its own. */
+  readonly openWhen: (id: string, anchor: HTMLElement, mode?: WhenMode) => void;
 }
 
 const OWNER = 'todos-page';
@@ -44,7 +45,7 @@ export function documentPagePorts(): PagePorts {
   const rowPorts = documentTodoPorts();
   return {
     ...rowPorts,
-    openWhen: (id, anchor) => void openWhenPicker({ id, ports: rowPorts, anchor }),
+    openWhen: (id, anchor, mode) => void openWhenPicker({ id, ports: rowPorts, anchor, mode }),
     pref: {
       get: (key) => getPref(key),
       // A preference that cannot be stored stays in effect for this session; there is nothing more to do.

@@ -1,4 +1,5 @@
 import type { TodoPorts } from '../views/ports';
+import type { WhenMode } from './when-value';
 import { showFloating } from './floating-host';
 import WhenPopover from './WhenPopover.svelte';
 
@@ -10,6 +11,8 @@ export interface WhenPickerRequest {
   readonly ports: TodoPorts;
   readonly anchor?: HTMLElement | null;
   readonly point?: { x: number; y: number };
+  /** `reminder` opens on the reminder's own field, for a custom reminder. */
+  readonly mode?: WhenMode;
   /** Where the picker goes; the document's body by default. */
   readonly target?: HTMLElement;
 }
@@ -23,6 +26,7 @@ export function openWhenPicker(request: WhenPickerRequest): () => void {
       ports: request.ports,
       anchor: request.anchor ?? null,
       point: request.point,
+      mode: request.mode,
     },
     request.target,
   );
