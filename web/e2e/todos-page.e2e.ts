@@ -4,7 +4,8 @@ import { seriousViolations, shellShown, withApp } from './harness';
 
 // The todos page in the built document: todos added through quick add, views switched, a todo completed with the
 // keyboard and brought back, the list narrowed by search and by a filter in the address, a selection completed in
-// one undoable step, a row dragged onto another view, and the list and the board free of accessibility faults.
+// one undoable step, a row dragged onto another view, the When picker by its key, a reminder chosen in an expanded
+// row, and the list and the board free of accessibility faults.
 
 const rowsText = (page: Page) =>
   page.locator('li.todo-row .text').evaluateAll((texts) => texts.map((text) => text.textContent));
@@ -101,6 +102,30 @@ describe('the todos page', () => {
       await undoFromToast(page);
       await views.getByRole('link', { name: /Today/ }).click();
       await page.locator('li.todo-row', { hasText: 'Call the plumber' }).waitFor();
+
+      // w opens the When picker on the focused row; Escape closes it.
+      await page.getByRole('heading', { level: 1 }).click();
+      await page.keyboard.press('j');
+      const focused = (await rowsText(page))[0] ?? '';
+      await page.keyboard.press('w');
+      const when = page.getByRole('dialog', { name: `When: ${focused}` });
+      await when.waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+      await page.keyboard.press('Escape');
+      await when.waitFor({ state: 'detached' });
+
+      // The expanded row's Reminder button sets a reminder and then shows when it fires.
+      await page.locator('li.todo-row', { hasText: 'Buy seeds' }).focus();
+      await page.keyboard.press('Enter');
+      const strip = page.getByRole('group', { name: 'Plan and file' });
+      await strip.getByRole('button', { name: 'Reminder' }).click();
+      await page
+        .getByRole('menu')
+        .getByRole('menuitemcheckbox', { name: 'Tomorrow 09:00' })
+        .click();
+      await strip.getByRole('button', { name: /09:00$/ }).waitFor();
+      await page.getByRole('textbox', { name: 'Title' }).press('Escape');
+      await strip.waitFor({ state: 'detached' });
 
       // The board, by its key, is clean too.
       await page.getByRole('heading', { level: 1 }).click();
