@@ -33,6 +33,7 @@ platform::ShellOptions shell_options_for(const AppConfig& config,
                                          std::vector<std::string> extra_document_scripts) {
   platform::ShellOptions options{
       .app_id = config.identifier,
+      .product_name = config.product_name,
       .asset_scheme = config.asset_scheme,
       .bridge_channel = std::string(kBridgeChannel),
       .document_start_scripts = {bridge_script(config.asset_scheme),

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "lib/gerror.hpp"
+#include "window/gtk_notifications.hpp"
 #include "window/instance_guard.hpp"
 #include "window/platform.hpp"
 
@@ -271,6 +272,7 @@ class GtkShell final : public Shell {
   GtkApplication* application() { return app_.get(); }
   WebKitWebContext* context() { return context_.get(); }
   WebKitSettings* settings() { return settings_.get(); }
+  GtkNotifications& notifications() { return *notifications_; }
 
   bool started() const { return started_.load(); }
   void document_committed() { started_ = true; }
@@ -299,6 +301,7 @@ class GtkShell final : public Shell {
   Owned<WebKitSettings> settings_;
   std::unique_ptr<InstanceGuard> guard_;
   std::vector<std::unique_ptr<GtkWebkitWindow>> windows_;
+  std::unique_ptr<GtkNotifications> notifications_;  // made with the web context
   std::optional<Error> start_failure_;
   std::atomic<bool> started_ = false;
   guint reap_source_ = 0;
@@ -594,13 +597,13 @@ gboolean GtkWebkitWindow::on_permission(WebKitWebView*, WebKitPermissionRequest*
 
 gboolean GtkWebkitWindow::on_show_notification(WebKitWebView*, WebKitNotification* notification,
                                                gpointer self) {
-  // WebKit shows the notification through the desktop's notification service; a click on it
-  // reaches the document as the notification's click event, and raises this window so that
-  // what the document opens is seen. The connection ends with the window.
+  // The host shows the notification on the desktop; a click on it reaches the document as the
+  // notification's click event, and raises this window so that what the document opens is seen.
+  // The connection ends with the window.
   auto& window = *static_cast<GtkWebkitWindow*>(self);
   g_signal_connect_object(notification, "clicked", G_CALLBACK(on_notification_clicked),
                           window.window_, static_cast<GConnectFlags>(0));
-  return FALSE;
+  return window.shell_.notifications().show(notification) ? TRUE : FALSE;
 }
 
 void GtkWebkitWindow::on_notification_clicked(WebKitNotification*, gpointer window) {
@@ -782,6 +785,9 @@ Result<void> GtkShell::prepare_web_context() {
   // A secure context (Web Crypto, media capture) that can load its own module scripts.
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+  notifications_ = std::make_unique<GtkNotifications>(
+      g_application_get_dbus_connection(G_APPLICATION(app_.get())), options_.product_name,
+      options_.app_id);
   g_signal_connect(context_.get(), "download-started", G_CALLBACK(on_download_started), this);
   g_signal_connect(context_.get(), "initialize-notification-permissions",
                    G_CALLBACK(on_initialize_notification_permissions), this);

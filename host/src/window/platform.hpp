@@ -118,6 +118,8 @@ class ShellDelegate {
 struct ShellOptions {
   // Reverse-domain id: names the running instance and the webview's storage folder.
   std::string app_id;
+  // The name the desktop shows with the application's notifications.
+  std::string product_name;
   std::string asset_scheme;
   std::string bridge_channel;
   // Run at the start of every document in every frame, in this order.

@@ -53,7 +53,7 @@ class Service:
         self.invoked = False
 
     def call(self, connection, sender, path, interface, method, args, invocation):
-        if method != "Notify":
+        if method not in ("Notify", "CloseNotification"):
             self.write({"method": method})
         if method == "GetCapabilities":
             invocation.return_value(GLib.Variant("(as)", (["actions", "body"],)))
@@ -69,6 +69,7 @@ class Service:
             invocation.return_value(GLib.Variant("(u)", (self.last,)))
         elif method == "CloseNotification":
             (number,) = args.unpack()
+            self.write({"method": method, "id": number})
             invocation.return_value(None)
             self.emit("NotificationClosed", GLib.Variant("(uu)", (number, CLOSED_BY_CALL)))
         else:

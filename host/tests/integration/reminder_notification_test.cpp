@@ -1,7 +1,8 @@
 // A reminder of the app on the desktop: the test's session bus has a small notification service
 // of its own (notification_service.py) in place of the desktop's. A todo whose reminder is due
-// fires within a second; the service is asked to show the lock-screen-safe text; invoking the
-// notification's default action, as a click does, shows the window again and the todo's page.
+// fires within a second; the service is asked to show the lock-screen-safe text, the first time it
+// is asked; invoking the notification's default action, as a click does, shows the window again
+// and the todo's page, and the notification is closed.
 
 #include <gtest/gtest.h>
 
@@ -78,8 +79,13 @@ class NotificationDesk {
     return std::nullopt;
   }
 
-  // Whether the webview has looked for the service yet (it asks what the service can do first).
-  bool contacted() const { return !calls().empty(); }
+  // Whether the service was asked to close the notification it showed as `id`.
+  bool closed(const json& id) const {
+    for (const json& call : calls()) {
+      if (call["method"] == "CloseNotification" && call["id"] == id) return true;
+    }
+    return false;
+  }
 
   // What a click on the notification does: the service invokes its default action.
   void click_notification() const { std::ofstream(invoke_).put('\n'); }
@@ -145,16 +151,11 @@ TEST(HostReminders, ADueReminderReachesTheNotificationServiceAndItsClickShowsThe
   const auto windows = session.wait_for_windows(1, 10s);
   ASSERT_EQ(windows.size(), 1u);
 
-  // Todos whose reminders are this very minute: due at once, so each fires on the engine's next
-  // run. The webview connects to the notification service when it is first asked to show one,
-  // and that first notification can be lost while it does; the second todo's comes after.
+  // A todo whose reminder is this very minute: due at once, so it fires on the engine's next run.
+  // It is the first notification since the start, and the one the desktop must get.
   auto step = desk.drive("focus", "entry", "Add a todo.*", 60);
   ASSERT_EQ(step.status, 0) << step.out << host.stderr_text();
-  session.desktop().type("Stretch the legs remind " + NotificationDesk::wall_clock());
-  desk.press_key("Return");
-  ASSERT_TRUE(harness::wait_until([&] { return desk.contacted(); }, 30s)) << host.stdout_text();
-  const std::string minute = NotificationDesk::wall_clock();
-  session.desktop().type("Water the plants remind " + minute);
+  session.desktop().type("Water the plants remind " + NotificationDesk::wall_clock());
   desk.press_key("Return");
 
   std::optional<json> shown;
@@ -166,8 +167,8 @@ TEST(HostReminders, ADueReminderReachesTheNotificationServiceAndItsClickShowsThe
   EXPECT_TRUE(std::regex_match((*shown)["summary"].get<std::string>(),
                                std::regex("Reminder · \\d\\d:\\d\\d")))
       << (*shown)["summary"];
-  for (const char* word : {"Stretch", "Water"})
-    EXPECT_EQ((*shown)["body"].get<std::string>().find(word), std::string::npos);
+  EXPECT_EQ((*shown)["body"].get<std::string>().find("Water"), std::string::npos);
+  EXPECT_EQ((*shown)["actions"][0], "default");
 
   // Out of sight, as behind other windows; the click brings it back with the todo's page.
   desk.unmap(windows.front());
@@ -187,6 +188,9 @@ TEST(HostReminders, ADueReminderReachesTheNotificationServiceAndItsClickShowsThe
       },
       20s))
       << host.stdout_text();
+  // Clicked, it is done with: the page closes it, and so does the desktop.
+  EXPECT_TRUE(harness::wait_until([&] { return desk.closed((*shown)["id"]); }, 20s))
+      << harness::read_file(session.scratch() / "notifications.jsonl");
   if (HasFailure()) session.keep_screenshot("host-reminder-notification");
 }
 
