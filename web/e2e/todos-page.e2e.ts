@@ -114,9 +114,9 @@ describe('the todos page', () => {
       await page.keyboard.press('Escape');
       await when.waitFor({ state: 'detached' });
 
-      // The expanded row's Reminder button sets a reminder and then shows when it fires.
-      await page.locator('li.todo-row', { hasText: 'Buy seeds' }).focus();
-      await page.keyboard.press('Enter');
+      // A click expands a row, the first since the drag too; its Reminder button sets a reminder and then shows
+      // when it fires.
+      await page.locator('li.todo-row .text', { hasText: 'Buy seeds' }).click();
       const strip = page.getByRole('group', { name: 'Plan and file' });
       await strip.getByRole('button', { name: 'Reminder' }).click();
       await page

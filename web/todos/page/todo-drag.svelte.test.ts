@@ -33,6 +33,15 @@ describe('a drag of todos', () => {
     ]);
   });
 
+  it('keeps the click of the next press when the drop was away from the rows', () => {
+    const drag = new TodoDrag();
+    drag.press(['todo:a'], 1, 0, 0);
+    drag.move(1, 0, 50, () => null);
+    drag.release(1, 0, 60, () => null);
+    drag.press(['todo:b'], 2, 10, 10);
+    expect([drag.release(2, 10, 10, () => null), drag.takeClick()]).toEqual([null, false]);
+  });
+
   it('is a plain click when released before it began', () => {
     const drag = new TodoDrag();
     drag.press(['todo:a'], 1, 0, 0);

@@ -42,6 +42,8 @@ export class TodoDrag {
   }
 
   press(ids: readonly string[], pointerId: number, x: number, y: number): void {
+    // A drag dropped away from the rows leaves no click to swallow; the next press must not lose its own.
+    this.#swallowClick = false;
     if (this.#press || ids.length === 0) return;
     this.#press = { pointerId, x, y, ids };
   }
