@@ -3,6 +3,7 @@ import { fileURLToPath } from 'node:url';
 import { afterAll, bench, describe } from 'vitest';
 import { newProfile, openBrowser, serveProbe } from '../e2e/harness';
 import type { ExcerptExportProbe } from '../e2e/probes/excerpt-export-probe';
+import { median } from './median';
 
 // The WAV export of an excerpt in Chromium: a 10-minute recording (two pieces) decoded at 48 kHz and written as a
 // two-channel WAV file of its longest exportable range (9 minutes: the 100 MiB output limit), against a bare
@@ -28,11 +29,6 @@ function probe(target: Page, name: keyof ExcerptExportProbe): Promise<number> {
     name,
   );
 }
-
-const median = (values: number[]): number => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)] ?? NaN;
-};
 
 const bare: number[] = [];
 const wav: number[] = [];

@@ -5,6 +5,7 @@ import type { RecordingProbe } from '../e2e/probes/recording-probe';
 import { serveRecordingProbePage } from '../e2e/probes/recording-probe-page';
 import type { VaultProbe } from '../e2e/probes/vault-probe';
 import { serveProbePage } from '../e2e/probes/vault-probe-page';
+import { median } from './median';
 
 // Recording in Chromium with the fake microphone: the document's main-thread CPU while a memo records (share of
 // one core, goal under 5%), and a chunk commit (the encrypted chunk plus the audio index of 20,000 entries)
@@ -15,11 +16,6 @@ import { serveProbePage } from '../e2e/probes/vault-probe-page';
 
 const ROUNDS = 15;
 const RECORD_MS = 12_000;
-
-const median = (values: number[]): number => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)] ?? NaN;
-};
 
 function call<P, K extends keyof P & string>(
   page: Page,

@@ -3,6 +3,7 @@ import { fileURLToPath } from 'node:url';
 import { afterAll, bench, describe } from 'vitest';
 import { newProfile, openBrowser, serveProbe } from '../e2e/harness';
 import type { RecordingPageProbe } from '../e2e/probes/recording-page-probe';
+import { median } from './median';
 
 // The recording page in Chromium. The playback waveform of a 10-minute recording (decoding both its pieces and
 // reducing them to about 2,048 values) against a bare decodeAudioData of the same audio: the goal is at most
@@ -29,11 +30,6 @@ function probe(target: Page, name: keyof RecordingPageProbe): Promise<number> {
     name,
   );
 }
-
-const median = (values: number[]): number => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)] ?? NaN;
-};
 
 const bare: number[] = [];
 const wave: number[] = [];

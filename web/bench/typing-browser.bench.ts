@@ -3,6 +3,7 @@ import { afterAll, bench, describe } from 'vitest';
 import { newProfile, openBrowser } from '../e2e/harness';
 import type { Field, TypingProbe } from '../e2e/probes/typing-probe';
 import { serveTypingProbe } from '../e2e/probes/typing-probe-page';
+import { median } from './median';
 
 // Typing in the note body editor in Chromium, against a plain text field holding the same note of 100,000
 // characters: the time from each key's event to the paint after it (goal: the editor within 1.5 times the plain
@@ -34,10 +35,6 @@ const call = <K extends keyof TypingProbe>(
     [name, args] as const,
   ) as Promise<Awaited<ReturnType<TypingProbe[K]>>>;
 
-const median = (values: readonly number[]): number => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)] ?? NaN;
-};
 const percentile = (values: readonly number[], share: number): number => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))] ?? NaN;

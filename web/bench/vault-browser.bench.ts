@@ -3,6 +3,7 @@ import { afterAll, bench, describe } from 'vitest';
 import { newProfile, openBrowser } from '../e2e/harness';
 import type { VaultProbe } from '../e2e/probes/vault-probe';
 import { serveProbePage } from '../e2e/probes/vault-probe-page';
+import { median } from './median';
 
 // The vault's save in Chromium, against the floor measured in the same page: one small change to a vault of the
 // largest size (20,000 records, close to 5 MiB of JSON) costs its JSON encoding, AES-GCM of those bytes and one
@@ -34,11 +35,6 @@ function probe<K extends keyof VaultProbe>(
     [name, args] as const,
   ) as Promise<Awaited<ReturnType<VaultProbe[K]>>>;
 }
-
-const median = (values: number[]): number => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)] ?? NaN;
-};
 
 const { jsonBytes, records } = await probe(page, 'benchSetup');
 const floor: number[] = [];

@@ -8,6 +8,7 @@ import { envelopeText } from '../vault/crypto/envelope';
 import { newVaultKey } from '../vault/crypto/keys';
 import { sealVault } from '../vault/crypto/vault-seal';
 import { benchNote } from './largest-vault';
+import { median } from './median';
 
 // Unlocking a vault of the largest size in Chromium, through the built app: from pressing "Unlock your space"
 // to the workspace on screen, against the PBKDF2 derivation (600,000 iterations) measured in the same page,
@@ -111,9 +112,6 @@ const derive = (): Promise<number> =>
     );
     return performance.now() - start;
   }, PASSPHRASE);
-
-const median = (values: number[]): number =>
-  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
 
 await timedUnlock();
 const floor: number[] = [];

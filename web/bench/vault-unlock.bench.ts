@@ -11,6 +11,7 @@ import { validateVaultDocument } from '../vault/document/validate-document';
 import type { VaultDocument } from '../vault/document/vault-document';
 import { largestVaultDocument } from './largest-vault';
 import { VaultRoot } from '../vault/root/vault-root.svelte';
+import { median } from './median';
 
 // Unlocking a vault of the largest size (20,000 records, close to 5 MiB of JSON) through the vault root: the
 // passphrase derivation (PBKDF2, 600,000 iterations) is the floor every unlock pays by design; what matters is
@@ -64,9 +65,6 @@ async function timed(run: () => Promise<void>): Promise<number> {
   await run();
   return performance.now() - start;
 }
-
-const median = (values: number[]): number =>
-  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
 
 const floor: number[] = [];
 const unlocks: number[] = [];
