@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/sv
 import { afterEach, describe, expect, it } from 'vitest';
 import { hasFacet, recordById, type StoredRecord } from '../../records/index';
 import { workspace } from '../../records/ops/testing/test-kit';
-import { menus } from '../../runtime/index';
+import { ADD_REMINDER_ROW, menus, registry } from '../../runtime/index';
 import { fakePorts } from '../testing/fake-ports.svelte';
 import { note, page } from '../testing/records';
 import ItemSheet from './ItemSheet.svelte';
@@ -153,5 +153,13 @@ describe('item sheet', () => {
     await items[0]?.run?.();
     expect(ports.closed).toBe(1);
     expect(ports.went).toEqual([['#/calendar/day/2026-11-02', false]]);
+  });
+
+  it("ends the Reminders facet with the feature's Add reminder row, also when the item has none yet", async () => {
+    registry.sheet(ADD_REMINDER_ROW, () => import('../testing/SheetRowProbe.svelte'));
+    show('todo', 'note:call', [note('call', 'Call Ana', 'folder:notes-inbox', TASK)]);
+    const facet = screen.getByRole('region', { name: 'Reminders' });
+    expect(facet.querySelector('h3')?.textContent).toBe('Reminders 0');
+    await waitFor(() => expect(facet.textContent).toContain('Row for note:call'));
   });
 });

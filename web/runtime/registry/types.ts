@@ -36,6 +36,9 @@ export type SheetProps = {
 };
 export type SheetLoader = ComponentLoader<SheetProps>;
 
+/** The sheet part the item sheet ends its Reminders facet with, registered by the feature that adds reminders. */
+export const ADD_REMINDER_ROW = 'reminder-add';
+
 /** What the object page gives a section component. */
 export type SectionProps = {
   record: StoredRecord;
