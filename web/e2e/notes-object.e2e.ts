@@ -41,7 +41,7 @@ describe('object page and item sheet', () => {
         .poll(() => renamed.evaluate((button) => button === document.activeElement))
         .toBe(true);
 
-      await page.getByRole('button', { name: / actions$/ }).click();
+      await page.getByRole('button', { name: /^(?!Workspace ).* actions$/ }).click();
       await page.getByRole('menuitem', { name: 'Archive' }).click();
       const restore = page.getByRole('button', { name: 'Restore', exact: true });
       await restore.waitFor();
