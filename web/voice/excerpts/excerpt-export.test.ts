@@ -26,14 +26,14 @@ interface Setup {
 }
 
 function setup(options: Setup = {}) {
-  const specs = options.pieces ?? [{ ms: 1000 }, { ms: 1000 }];
+  const shapes = options.pieces ?? [{ ms: 1000 }, { ms: 1000 }];
   let from = 0;
   const blobs = new Map<Blob, number>();
-  const pieces = specs.map((spec, index) => {
-    const blob = new Blob([new Uint8Array(spec.bytes ?? 10)]);
+  const pieces = shapes.map((shape, index) => {
+    const blob = new Blob([new Uint8Array(shape.bytes ?? 10)]);
     blobs.set(blob, index);
-    const piece = { ms: spec.ms, from, blob: spec.blob === false ? null : blob };
-    from += spec.ms;
+    const piece = { ms: shape.ms, from, blob: shape.blob === false ? null : blob };
+    from += shape.ms;
     return piece;
   });
   const source: ExcerptSource = {
@@ -54,7 +54,7 @@ function setup(options: Setup = {}) {
       const index = blobs.get(blob)!;
       decodedPieces.push(index);
       return Promise.resolve(
-        decoded(index, specs[index]!.ms, options.channels ?? 2, options.shortBy ?? 0),
+        decoded(index, shapes[index]!.ms, options.channels ?? 2, options.shortBy ?? 0),
       );
     },
   };

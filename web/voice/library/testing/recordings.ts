@@ -3,7 +3,7 @@ import { folder, note } from '../../../records/testing/fixtures';
 
 // Recordings for the library's tests: a note with an audio facet, its start, duration and place given by name.
 
-export interface RecordingSpec {
+export interface RecordingFields {
   readonly started?: string;
   readonly ms?: number;
   readonly folder?: string;
@@ -14,19 +14,19 @@ export interface RecordingSpec {
   readonly marks?: number;
 }
 
-export function recording(key: string, title: string, spec: RecordingSpec = {}): StoredRecord {
+export function recording(key: string, title: string, fields: RecordingFields = {}): StoredRecord {
   return note(key, title, {
-    body: { folder: spec.folder ?? 'folder:notes-inbox' },
-    archived: spec.archived ?? null,
-    ...(spec.updated ? { updated: spec.updated } : {}),
+    body: { folder: fields.folder ?? 'folder:notes-inbox' },
+    archived: fields.archived ?? null,
+    ...(fields.updated ? { updated: fields.updated } : {}),
     audio: {
       kind: 'memo',
-      started: spec.started ?? '2026-12-01T09:00:00',
-      ms: spec.ms ?? 1000,
+      started: fields.started ?? '2026-12-01T09:00:00',
+      ms: fields.ms ?? 1000,
       segments: [],
-      marks: Array.from({ length: spec.marks ?? 0 }, (_, at) => ({ ms: at * 1000 })),
-      status: spec.status ?? 'local',
-      ...(spec.trash ? { trash: spec.trash } : {}),
+      marks: Array.from({ length: fields.marks ?? 0 }, (_, at) => ({ ms: at * 1000 })),
+      status: fields.status ?? 'local',
+      ...(fields.trash ? { trash: fields.trash } : {}),
     },
   });
 }
