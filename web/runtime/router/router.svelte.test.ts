@@ -205,7 +205,7 @@ describe('query changes', () => {
     const router = started();
     router.go('#/todos/today?sheet=todo/a&x=1');
     router.setQuery({ sheet: null, tab: 'b c', x: '' }, { replace: true });
-    expect(router.hash).toBe('#/todos/today?tab=b+c');
+    expect(router.hash).toBe('#/todos/today?tab=b%20c');
     expect(router.index).toBe(1);
     expect(router.keepScroll).toBe(true);
     router.setQuery({ sheet: 'event' });

@@ -239,6 +239,34 @@ export function normaliseHash(target: string): string {
 
 export type QueryChanges = Readonly<Record<string, string | null | undefined>>;
 
+// Percent-encoding leaves `! ' ( ) ~` alone already; these four are the list filter's own punctuation
+// (`day:today;-project:none`, `person:a,b`, addresses with `@`), and a query reads them back literally.
+const READABLE_IN_QUERY: Readonly<Record<string, string>> = {
+  '%3A': ':',
+  '%2C': ',',
+  '%3B': ';',
+  '%40': '@',
+};
+
+function encodeQueryPart(text: string): string {
+  return encodeURIComponent(text).replace(
+    /%3A|%2C|%3B|%40/g,
+    (code) => READABLE_IN_QUERY[code] ?? code,
+  );
+}
+
+/**
+ * A query as the address shows it: a space as `%20` rather than `+` (so a literal `+` stays one), the list
+ * filter's punctuation readable, and everything that would end or split a parameter (`&`, `=`, `#`, `%`, `+`)
+ * escaped, so `URLSearchParams` reads back exactly what was written.
+ */
+export function encodeQuery(query: URLSearchParams): string {
+  const parts: string[] = [];
+  for (const [name, value] of query)
+    parts.push(`${encodeQueryPart(name)}=${encodeQueryPart(value)}`);
+  return parts.join('&');
+}
+
 /** The location's path with changes merged into its query; null, undefined or "" deletes a parameter. */
 export function withQuery(location: Location, changes: QueryChanges): string {
   const query = new URLSearchParams(location.query);
@@ -246,6 +274,6 @@ export function withQuery(location: Location, changes: QueryChanges): string {
     if (value === null || value === undefined || value === '') query.delete(name);
     else query.set(name, value);
   }
-  const text = query.toString();
+  const text = encodeQuery(query);
   return location.path + (text ? `?${text}` : '');
 }

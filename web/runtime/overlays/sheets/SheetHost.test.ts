@@ -84,7 +84,7 @@ describe('sheets in the URL', () => {
     store.open('draft', { id: 'a' });
     expect(router.hash).toBe('#/notes/lease?sheet=draft%2Fa');
     store.open('draft', { title: 'Second', id: 'b' });
-    expect(router.hash).toBe('#/notes/lease?sheet=draft%2Ftitle%3DSecond%3Bid%3Db');
+    expect(router.hash).toBe('#/notes/lease?sheet=draft%2Ftitle%3DSecond;id%3Db');
     expect(store.current?.args).toEqual({ title: 'Second', id: 'b' });
     store.close();
     await waitFor(() => expect(router.hash).toBe('#/notes/lease'));
