@@ -87,8 +87,11 @@ describe('notes folders', () => {
       await page.getByRole('link', { name: /Beds/ }).waitFor();
       await page.getByRole('link', { name: 'Garden' }).waitFor({ state: 'detached' });
 
-      // Undo brings the folder back with the note in it, wherever it takes the page.
-      await page.getByRole('button', { name: /^Undo/ }).click();
+      // Undo brings the folder back with the note in it and shows it. Earlier toasts still show their
+      // Undo, disabled once a newer change lies on top of theirs.
+      await page.getByRole('button', { name: /^Undo/, disabled: false }).click();
+      await page.getByText('Undone: Deleted folder Garden').waitFor();
+      await page.getByRole('heading', { name: 'Garden', level: 1 }).waitFor();
       await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
       await page.getByRole('link', { name: 'Garden' }).waitFor();
       await page.getByRole('link', { name: /Beds/ }).waitFor({ state: 'detached' });

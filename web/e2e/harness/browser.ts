@@ -67,7 +67,10 @@ export async function openBrowser(profile: Profile): Promise<BrowserSession> {
 function watch(page: Page): WatchedPage {
   const problems: string[] = [];
   page.on('console', (message: ConsoleMessage) => {
-    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+    if (message.type() !== 'error') return;
+    // A failed load names no address in its text; the message's location does.
+    const where = message.location().url;
+    problems.push(`console: ${message.text()}${where ? ` (${where})` : ''}`);
   });
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   // Policy violations are reported to the console too, but only as errors in some builds; listen

@@ -11,6 +11,8 @@ interface Setup {
   live: Set<string>;
   revoked: string[];
   playingAtRevoke: string[];
+  /** Lets the element go, as the page does when it goes away. */
+  letGo: () => void;
 }
 
 function setup(read: (id: string) => Promise<RecordingAudio> = () => audioOf(0, 1)): Setup {
@@ -34,8 +36,8 @@ function setup(read: (id: string) => Promise<RecordingAudio> = () => audioOf(0, 
     },
   });
   const element = new FakeAudioElement();
-  player.attach(element);
-  return { player, element, live, revoked, playingAtRevoke };
+  const letGo = player.attach(element);
+  return { player, element, live, revoked, playingAtRevoke, letGo };
 }
 
 function audioOf(...numbers: number[]): Promise<RecordingAudio> {
@@ -203,6 +205,32 @@ describe('SharedPlayer', () => {
     await next(world);
     expect(world.revoked).toContain(playing);
     expect(world.playingAtRevoke).not.toContain(playing);
+  });
+
+  it('stops an element it lets go of and takes it off the URL, so a release after the page is gone revokes nothing in use', async () => {
+    const world = await loaded();
+    world.player.toggle();
+    const playing = world.element.src;
+    world.letGo();
+    expect(world.element).toMatchObject({ paused: true, src: '' });
+    expect(world.player.playing).toBe(false);
+    world.player.release();
+    expect(world.revoked).toContain(playing);
+  });
+
+  it('sets a new element at the position the last one stood, and keeps it when the last one is let go', async () => {
+    const world = await loaded();
+    world.player.seek(5500);
+    world.element.metadata(3);
+    const next = new FakeAudioElement();
+    world.player.attach(next);
+    expect(world.element.src).toBe('');
+    expect(next.src).toBe(world.player.pieces[1]!.url);
+    next.metadata(3);
+    expect(next.currentTime).toBeCloseTo(1.5);
+    // The first page going away afterwards leaves the new one its element.
+    world.letGo();
+    expect(next.src).toBe(world.player.pieces[1]!.url);
   });
 
   it('revokes every URL and forgets the recording when released', async () => {

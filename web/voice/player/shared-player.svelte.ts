@@ -131,12 +131,11 @@ export class SharedPlayer {
     return this.#loading;
   }
 
-  /** Takes over the element's events; `null` lets the current one go. */
-  attach(element: PlayerElement | null): void {
-    this.#detach?.();
-    this.#detach = null;
+  /** Plays through the element and takes over its events. The function returned lets it go again, unless another
+   * element has taken over since: a page that mounts its player before the last page's is gone keeps its own. */
+  attach(element: PlayerElement): () => void {
+    this.#release();
     this.#element = element;
-    if (!element) return;
     const handler = (event: Event): void =>
       this.#handle(event.type as (typeof ELEMENT_EVENTS)[number]);
     for (const type of ELEMENT_EVENTS) element.addEventListener(type, handler);
@@ -145,7 +144,27 @@ export class SharedPlayer {
     };
     element.playbackRate = this.#rate;
     const piece = this.#pieces[this.#index];
-    if (piece && element.src !== piece.url) this.#setSource(piece, this.#wanted ?? 0);
+    if (piece && element.src !== piece.url) {
+      const at = locate(this.#pieces, this.#total, this.#pos).offset;
+      this.#setSource(piece, this.#wanted ?? at);
+    }
+    return () => {
+      if (this.#element === element) this.#release();
+    };
+  }
+
+  /** Lets the current element go. Left alone it would keep playing and reading, even out of the page, from a URL
+   * about to be revoked: it is stopped and taken off the recording first. */
+  #release(): void {
+    const element = this.#element;
+    this.#detach?.();
+    this.#detach = null;
+    this.#element = null;
+    if (!element) return;
+    element.pause();
+    this.#playing = false;
+    this.#playAfterLoad = false;
+    if (this.#urls.includes(element.src)) this.#dropSource(element);
   }
 
   /** Loads the recording's stored audio; a later load wins over an earlier one still reading. */
@@ -247,11 +266,7 @@ export class SharedPlayer {
     this.#loads += 1;
     this.#pause();
     this.#revokeAll();
-    const element = this.#element;
-    if (element) {
-      element.removeAttribute('src');
-      element.load();
-    }
+    if (this.#element) this.#dropSource(this.#element);
     this.#id = null;
     this.#pos = 0;
     this.#total = 0;
@@ -279,6 +294,11 @@ export class SharedPlayer {
     element.load();
   }
 
+  #dropSource(element: PlayerElement): void {
+    element.removeAttribute('src');
+    element.load();
+  }
+
   #play(): void {
     const element = this.#element;
     if (!element) return;
@@ -297,10 +317,7 @@ export class SharedPlayer {
    * from fails its next read ("file not found") and drops what it had buffered. */
   #revokeAll(): void {
     const element = this.#element;
-    if (element && this.#urls.includes(element.src)) {
-      element.removeAttribute('src');
-      element.load();
-    }
+    if (element && this.#urls.includes(element.src)) this.#dropSource(element);
     for (const url of this.#urls) this.#ports.revoke(url);
     this.#urls = [];
   }
