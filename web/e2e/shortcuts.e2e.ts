@@ -134,6 +134,25 @@ async function todosPage(page: Page, origin: string): Promise<void> {
   await todoRow(page).waitFor();
 }
 
+const PASSPHRASE = 'correct horse battery staple';
+
+async function unlock(page: Page): Promise<void> {
+  await page.getByLabel('Passphrase', { exact: true }).fill(PASSPHRASE);
+  await page.getByRole('button', { name: 'Unlock your space' }).click();
+  await shellShown(page);
+}
+
+/** Protection on (which locks at once), then unlocked again, so the lock key locks from here on. */
+async function protect(page: Page): Promise<void> {
+  await page.getByRole('button', { name: 'Settings', exact: true }).click();
+  await page.getByRole('switch', { name: 'Password protection' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Turn on password protection' });
+  await dialog.getByLabel('New passphrase').fill(PASSPHRASE);
+  await dialog.getByLabel('Repeat passphrase').fill(PASSPHRASE);
+  await dialog.getByRole('button', { name: 'Continue' }).click();
+  await unlock(page);
+}
+
 describe('the workspace shortcut table', () => {
   it('has a check for every row', () => {
     expect(Object.keys(CHECKS).sort()).toEqual(WORKSPACE_SHORTCUTS.map((row) => row.id).sort());
@@ -153,6 +172,38 @@ describe('the workspace shortcut table', () => {
           }
         }
       }
+      expect(problems).toEqual([]);
+    });
+  });
+
+  it('lets no key of the table act while the lock covers the screen', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await todosPage(page, server.origin);
+      await protect(page);
+      await page.evaluate(() => {
+        location.hash = '#/todos';
+      });
+      await todoRow(page).waitFor();
+
+      await page.keyboard.press('Control+Shift+L');
+      const passphrase = page.getByLabel('Passphrase', { exact: true });
+      await passphrase.waitFor();
+      await page.locator('body').focus();
+      for (const row of WORKSPACE_SHORTCUTS) {
+        for (const key of [row.key, ...(row.aliases ?? [])])
+          await page.keyboard.press(pressable(key));
+      }
+      for (const letter of ['g', 't', 'g', 'c']) await page.keyboard.press(letter);
+      // Nothing opened over the lock, nothing started recording, and the address stayed.
+      expect(await page.getByRole('dialog').count()).toBe(0);
+      expect(await page.getByRole('region', { name: 'Settings' }).count()).toBe(0);
+      expect(await page.getByRole('region', { name: 'Recording', exact: true }).count()).toBe(0);
+      expect(await page.evaluate(() => location.hash)).toBe('#/todos');
+
+      await unlock(page);
+      await todoRow(page).waitFor();
+      expect(await page.getByRole('region', { name: 'Recording', exact: true }).count()).toBe(0);
       expect(problems).toEqual([]);
     });
   });
