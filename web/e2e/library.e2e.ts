@@ -27,9 +27,13 @@ afterAll(() => rm(files, { recursive: true, force: true }));
 
 const keyOf = (n: number): string => `01j${'0'.repeat(19)}${String(n).padStart(4, '0')}`;
 
-function recordingRecord(n: number, title: string, archived: string | null) {
+function recordingRecord(
+  n: number,
+  title: string,
+  archived: string | null,
+  started = `2026-11-${String(1 + (n % 28)).padStart(2, '0')}T09:${String(n % 60).padStart(2, '0')}:00`,
+) {
   const key = keyOf(n);
-  const started = `2026-11-${String(1 + (n % 28)).padStart(2, '0')}T09:${String(n % 60).padStart(2, '0')}:00`;
   return {
     id: `item:${key}`,
     type: 'item',
@@ -49,7 +53,11 @@ function recordingRecord(n: number, title: string, archived: string | null) {
 async function backupFile(): Promise<string> {
   const document = freshVaultDocument();
   const recs = document.recs as unknown[];
-  NAMED.forEach((title, at) => recs.push(recordingRecord(at, title, null)));
+  // The named recordings are the newest, so they head the list; the library keeps only rows near the viewport
+  // in the page.
+  NAMED.forEach((title, at) =>
+    recs.push(recordingRecord(at, title, null, `2026-12-0${String(at + 1)}T09:00:00`)),
+  );
   recs.push(recordingRecord(10, 'Old call', '2026-11-20T10:00:00'));
   for (let n = 0; n < BULK; n++)
     recs.push(recordingRecord(100 + n, `Bulk ${String(n).padStart(4, '0')}`, null));
@@ -157,13 +165,23 @@ describe('the recordings library', () => {
       await showView(page, 'Show recordings', 'Recordings');
       await library.getByLabel('Find recordings').fill('Bulk');
       await library.getByText(`${BULK} of ${LISTED} recordings`).waitFor();
-      await rowLink(page, 'Bulk 0000').focus();
+      await library.locator('a[data-row]').first().focus();
       await page.keyboard.press('Control+a');
       await library.getByText(`${BULK} selected`).waitFor();
       await library.getByRole('button', { name: 'Archive selected recordings' }).click();
       await library.getByRole('alert').getByText('Select between 1 and 1000 recordings').waitFor();
       await library.getByText(`${BULK} selected`).waitFor();
       await library.getByRole('button', { name: 'Clear sidebar selection' }).click();
+
+      // Only rows near the viewport are in the page, yet End reaches the last of the 1,001 and Up the one before.
+      await library.locator('a[data-row]').first().focus();
+      await page.keyboard.press('End');
+      const focused = (title: string): Promise<boolean> =>
+        rowLink(page, title).evaluate((link) => link === document.activeElement);
+      expect(await focused('Bulk 0740')).toBe(true);
+      await page.keyboard.press('ArrowUp');
+      expect(await focused('Bulk 0320')).toBe(true);
+      expect(await library.locator('a[data-row]').count()).toBeLessThan(200);
 
       // Every view and the health panel, checked by axe.
       const views: [string, string][] = [

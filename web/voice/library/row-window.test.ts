@@ -1,0 +1,43 @@
+import { describe, expect, it } from 'vitest';
+import { revealShift, rowOffsets, rowSlice } from './row-window';
+
+// Ten rows: a 30-pixel folder row, then nine 44-pixel recording rows (tops 0, 30, 74, 118, …, 382; height 426).
+const offsets = rowOffsets([30, ...Array.from({ length: 9 }, () => 44)]);
+
+describe('the rows kept in the page', () => {
+  it('sums the heights into row tops', () => {
+    expect(offsets.slice(0, 4)).toEqual([0, 30, 74, 118]);
+    expect(offsets.at(-1)).toBe(426);
+  });
+
+  it.each([
+    // top, height, margin, least → start, end, before, after
+    ['the top screenful', 0, 100, 0, 0, 0, 3, 0, 426 - 118],
+    ['a band cutting rows at both ends', 80, 50, 0, 0, 2, 4, 74, 426 - 162],
+    ['a margin widening the band', 80, 50, 40, 0, 1, 5, 30, 426 - 206],
+    ['a band above the list (the list sits low in its pane)', -300, 320, 0, 0, 0, 1, 0, 426 - 30],
+    ['a band past the end', 500, 100, 0, 0, 10, 10, 426, 0],
+    ['a band past the end with a least count', 500, 100, 0, 4, 6, 10, 250, 0],
+    ['no layout at all, with a least count', 0, 0, 0, 4, 0, 4, 0, 426 - 162],
+  ])('%s', (_case, top, height, margin, least, start, end, before, after) => {
+    expect(rowSlice(offsets, top, height, margin, least)).toEqual({ start, end, before, after });
+  });
+
+  it('keeps the whole of a short list', () => {
+    expect(rowSlice(rowOffsets([44, 44]), 0, 800, 600, 40)).toEqual({
+      start: 0,
+      end: 2,
+      before: 0,
+      after: 0,
+    });
+  });
+
+  it.each([
+    ['a row in the band', 2, 0, 200, 0],
+    ['a row above the band', 1, 100, 200, 30 - 100],
+    ['a row cut by the bottom of the band', 4, 0, 180, 206 - 180],
+    ['the last row from the top', 9, 0, 200, 426 - 200],
+  ])('scrolls to reveal %s', (_case, index, top, height, shift) => {
+    expect(revealShift(offsets, index, top, height)).toBe(shift);
+  });
+});
