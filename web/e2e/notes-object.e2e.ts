@@ -97,6 +97,8 @@ describe('object page and item sheet', () => {
 
       // Only the newest change's toast offers Undo; the creation's stays disabled.
       await page.getByRole('button', { name: /^Undo/, disabled: false }).click();
+      // The undo is done once its toast says so; only then is the note back in its folder.
+      await page.getByText(/Undone: Deleted Compost/).waitFor();
       await page.goto(`${server.origin}/#/notes/f/notes-ideas`);
       await page.getByRole('link', { name: /Compost/ }).click();
       await page.getByRole('heading', { name: 'Compost', level: 1 }).waitFor();
