@@ -4,6 +4,10 @@ import { normaliseHash, parseLocation, withQuery, type RouteContext } from './ro
 
 const wide: RouteContext = { today: '2026-03-05', phone: false };
 
+/** The text as a query holds it: every lone surrogate becomes U+FFFD. */
+const wellFormed = (text: string): string =>
+  text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
+
 /** Writes the changes onto a location and reads the address back as the window would hand it over. */
 const roundTrip = (hash: string, changes: Record<string, string | null>) => {
   const written = normaliseHash(withQuery(parseLocation(hash, wide), changes));
@@ -61,8 +65,8 @@ describe('the query in the address', () => {
         (changes) => {
           const { query } = roundTrip('#/todos', changes);
           for (const [name, value] of Object.entries(changes)) {
-            const wellFormed = value.toWellFormed();
-            expect(query.get(name.toWellFormed())).toBe(wellFormed === '' ? null : wellFormed);
+            const held = wellFormed(value);
+            expect(query.get(wellFormed(name))).toBe(held === '' ? null : held);
           }
         },
       ),

@@ -1,6 +1,8 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/svelte';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { OpError } from '../../records/index';
+import { project } from '../../records/testing/fixtures';
 import { startKeys } from '../../runtime/index';
 import { fakePagePorts } from '../testing/page-ports';
 import { GARDEN, todo, todosWorkspace } from '../testing/workspace';
@@ -214,5 +216,183 @@ describe('the todos list at work', { timeout: 20000 }, () => {
     setUp({ view: 'done' }, '', { 'todos.layout': { done: 'board' } });
     expect(screen.getByTitle('Done is a list')).toBeTruthy();
     expect(groupNames()).toEqual(['Yesterday']);
+  });
+});
+
+describe('projects from the pane and the heading', { timeout: 20000 }, () => {
+  const made = (slug: string, title: string) => ({
+    txId: 'tx-0000000002',
+    op: 'page.create',
+    actor: { who: 'tamsel' },
+    at: '2026-10-20T10:00:00',
+    changes: [
+      {
+        kind: 'rec' as const,
+        id: `project:${slug}`,
+        before: null,
+        after: { id: `project:${slug}`, type: 'project', slug, title, aliases: [], archived: null },
+      },
+    ],
+    undoable: true,
+    activity: [],
+  });
+
+  it('creates a project from the pane and opens its todos with quick add focused', async () => {
+    const { ports } = fakePagePorts(state);
+    const page = render(TodosPage, {
+      props: { params: { view: 'all' }, query: new URLSearchParams(), ports },
+    });
+    // The made project stands in as Books, which the workspace has, so its view can show.
+    ports.dispatch.mockResolvedValueOnce(made('books', 'Books'));
+    await fireEvent.click(screen.getByRole('button', { name: 'New project' }));
+    const field = screen.getByRole('textbox', { name: 'Project name' });
+    expect(document.activeElement).toBe(field);
+    await fireEvent.input(field, { target: { value: ' Roof ' } });
+    await fireEvent.keyDown(field, { key: 'Enter' });
+    await vi.waitFor(() => expect(ports.go).toHaveBeenCalledWith('#/todos/p/books'));
+    expect(ports.dispatch.mock.calls[0]?.slice(0, 2)).toEqual([
+      'page.create',
+      { type: 'project', title: 'Roof', props: { color: expect.any(String) } },
+    ]);
+    expect(screen.queryByRole('textbox', { name: 'Project name' })).toBeNull();
+    await page.rerender({ params: { view: 'project', slug: 'books' } });
+    await vi.waitFor(() =>
+      expect(document.activeElement).toBe(
+        screen.getByRole('textbox', { name: 'Add a todo to Books…' }),
+      ),
+    );
+  });
+
+  it('keeps the name and shows the refusal under the field, or its own text without one', async () => {
+    const { ports } = setUp({ view: 'all' });
+    ports.dispatch.mockImplementationOnce((_op, _args, options) => {
+      options?.onError?.(new OpError('duplicate-title', 'A project called Garden exists'));
+      return Promise.resolve(null);
+    });
+    ports.dispatch.mockResolvedValueOnce(null);
+    await fireEvent.click(screen.getByRole('button', { name: 'New project' }));
+    const field = screen.getByRole<HTMLInputElement>('textbox', { name: 'Project name' });
+    await fireEvent.input(field, { target: { value: 'Garden' } });
+    await fireEvent.keyDown(field, { key: 'Enter' });
+    expect((await screen.findByRole('alert')).textContent).toBe('A project called Garden exists');
+    expect(field.value).toBe('Garden');
+    await fireEvent.input(field, { target: { value: 'Garden 2' } });
+    await fireEvent.keyDown(field, { key: 'Enter' });
+    await vi.waitFor(() =>
+      expect(screen.getByRole('alert').textContent).toBe('Could not create the project'),
+    );
+    expect(ports.go).not.toHaveBeenCalled();
+    await fireEvent.keyDown(field, { key: 'Escape' });
+    expect(screen.queryByRole('textbox', { name: 'Project name' })).toBeNull();
+  });
+
+  it('starts a new project with c in the pane; elsewhere c goes to quick add', async () => {
+    const stop = startKeys();
+    try {
+      setUp({ view: 'all' });
+      const garden = screen.getByRole('link', { name: 'Garden' });
+      garden.focus();
+      await fireEvent.keyDown(garden, { key: 'ArrowDown' });
+      expect(document.activeElement).toBe(screen.getByRole('link', { name: 'Home' }));
+      await fireEvent.keyDown(document.activeElement!, { key: 'ArrowUp' });
+      expect(document.activeElement).toBe(garden);
+      garden.focus();
+      await fireEvent.keyDown(garden, { key: 'c' });
+      expect(document.activeElement).toBe(screen.getByRole('textbox', { name: 'Project name' }));
+      await fireEvent.keyDown(document.activeElement!, { key: 'Escape' });
+      (document.activeElement as HTMLElement | null)?.blur();
+      await fireEvent.keyDown(document.body, { key: 'c' });
+      expect(document.activeElement).toBe(screen.getByRole('textbox', { name: 'Add a todo…' }));
+    } finally {
+      stop();
+    }
+  });
+
+  it('keeps done projects behind a disclosure that opens by itself on a done project', async () => {
+    const withDone = todosWorkspace([project('old', 'Old shed', { status: 'Done' })]);
+    const { ports } = fakePagePorts(withDone);
+    render(TodosPage, { props: { params: { view: 'all' }, query: new URLSearchParams(), ports } });
+    const toggle = screen.getByRole('button', { name: /Done projects/ });
+    expect([toggle.getAttribute('aria-expanded'), toggle.textContent?.trim()]).toEqual([
+      'false',
+      'Done projects 1',
+    ]);
+    expect(screen.queryByRole('link', { name: 'Old shed' })).toBeNull();
+    await fireEvent.keyDown(toggle, { key: 'ArrowRight' });
+    expect(ports.pref.set).toHaveBeenCalledWith('todos.nav.doneProjects', true);
+    expect(screen.getByRole('link', { name: 'Old shed' })).toBeTruthy();
+    cleanup();
+    const second = fakePagePorts(withDone);
+    render(TodosPage, {
+      props: {
+        params: { view: 'project', slug: 'old' },
+        query: new URLSearchParams(),
+        ports: second.ports,
+      },
+    });
+    expect(screen.getByRole('link', { name: 'Old shed' }).getAttribute('aria-current')).toBe(
+      'page',
+    );
+  });
+
+  it('renames the project by its heading and keeps a refusal under it', async () => {
+    const { ports } = setUp({ view: 'project', slug: 'garden' });
+    ports.dispatch.mockImplementationOnce((_op, _args, options) => {
+      options?.onError?.(
+        new OpError('duplicate-title', 'A project called Books exists', { hint: 'Books 2' }),
+      );
+      return Promise.resolve(null);
+    });
+    const heading = screen.getByRole('heading', { level: 1 });
+    await fireEvent.click(within(heading).getByRole('button', { name: 'Name: Garden. Rename' }));
+    const field = within(heading).getByRole('textbox', { name: 'Name' });
+    await fireEvent.input(field, { target: { value: 'Books' } });
+    await fireEvent.keyDown(field, { key: 'Enter' });
+    expect((await within(heading).findByRole('alert')).textContent).toContain(
+      'A project called Books exists',
+    );
+    expect(within(heading).getByRole('button', { name: 'Use ‘Books 2’' })).toBeTruthy();
+    await fireEvent.input(field, { target: { value: 'Vegetable garden' } });
+    await fireEvent.keyDown(field, { key: 'Enter' });
+    await vi.waitFor(() =>
+      expect(within(heading).queryByRole('textbox', { name: 'Name' })).toBeNull(),
+    );
+    expect(ports.dispatch.mock.calls.map((call) => call.slice(0, 2))).toEqual([
+      ['page.rename', { id: 'project:garden', title: 'Books' }],
+      ['page.rename', { id: 'project:garden', title: 'Vegetable garden' }],
+    ]);
+  });
+
+  it('starts the rename with e when no row has the focus', async () => {
+    const stop = startKeys();
+    try {
+      setUp({ view: 'project', slug: 'garden' });
+      await fireEvent.keyDown(document.body, { key: 'e' });
+      expect(document.activeElement).toBe(screen.getByRole('textbox', { name: 'Name' }));
+    } finally {
+      stop();
+    }
+  });
+
+  it('offline, locks the heading and the actions whose calls need the connection', async () => {
+    const { ports } = fakePagePorts(state, {}, false);
+    render(TodosPage, {
+      props: {
+        params: { view: 'project', slug: 'garden' },
+        query: new URLSearchParams('g=none'),
+        ports,
+      },
+    });
+    const heading = screen.getByRole('heading', { level: 1 });
+    expect(within(heading).queryByRole('button')).toBeNull();
+    expect(within(heading).getByTitle('Needs connection').textContent?.trim()).toBe('Garden');
+    await fireEvent.click(screen.getByText('Today chore'), { ctrlKey: true });
+    const bar = screen.getByRole('region', { name: 'Selection' });
+    expect(within(bar).getByRole('button', { name: 'Done' }).hasAttribute('disabled')).toBe(false);
+    await fireEvent.click(within(bar).getByRole('button', { name: 'More actions' }));
+    const items = ports.openMenu.mock.lastCall?.[1] ?? [];
+    expect(
+      items.filter((item) => item.disabled).map((item) => [item.label, item.disabled]),
+    ).toEqual([['Delete', 'Needs connection']]);
   });
 });

@@ -129,13 +129,15 @@ export function selectionMenu(
   options: {
     applies?: (action: BulkAction) => boolean;
     selectAll?: { count: number; run: () => void };
+    /** False while operations that need the connection cannot run. */
+    online?: boolean;
   } = {},
 ): MenuItem[] {
-  const refusal = bulkRefusal(count);
   const item = (key: BulkAction): MenuItem => {
     const info = BULK_ACTIONS.find((action) => action.key === key);
     const disabled =
-      refusal ?? (options.applies && !options.applies(key) ? NOT_FOR_EVERY : undefined);
+      bulkRefusal(count, key, options.online ?? true) ??
+      (options.applies && !options.applies(key) ? NOT_FOR_EVERY : undefined);
     return {
       id: `bulk-${key}`,
       label: info?.label ?? key,

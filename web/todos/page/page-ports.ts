@@ -5,6 +5,7 @@ import {
   pageActions,
   router,
   setPref,
+  workspace,
   toast,
   type ConfirmRequest,
   type ConfirmResult,
@@ -37,6 +38,8 @@ export interface PagePorts extends TodoPorts {
   readonly publishActions: (actions: readonly PageAction[]) => () => void;
   /** The When picker of a todo, at the element that asked for it; `reminder` for a reminder of its own. */
   readonly openWhen: (id: string, anchor: HTMLElement, mode?: WhenMode) => void;
+  /** Whether operations that need the connection can run now; read reactively. */
+  readonly online: () => boolean;
 }
 
 const OWNER = 'todos-page';
@@ -46,6 +49,7 @@ export function documentPagePorts(): PagePorts {
   return {
     ...rowPorts,
     openWhen: (id, anchor, mode) => void openWhenPicker({ id, ports: rowPorts, anchor, mode }),
+    online: () => workspace.status.online,
     pref: {
       get: (key) => getPref(key),
       // A preference that cannot be stored stays in effect for this session; there is nothing more to do.

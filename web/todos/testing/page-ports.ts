@@ -5,9 +5,13 @@ import type { PagePorts } from '../page/page-ports';
 import { fakePorts } from './ports';
 
 // Ports for tests of the todos page: the row ports' spies, preferences in a map, and spies for pickers, the
-// confirm dialog, the address query, flushers and toasts.
+// confirm dialog, the address query, flushers and toasts; online unless told.
 
-export function fakePagePorts(state: WorkspaceState, prefs: Record<string, unknown> = {}) {
+export function fakePagePorts(
+  state: WorkspaceState,
+  prefs: Record<string, unknown> = {},
+  online = true,
+) {
   const { ports: rowPorts, release } = fakePorts(state);
   // Reactive, as the document's preferences are, so a page sees what it stored.
   const stored = new SvelteMap<string, unknown>(Object.entries(prefs));
@@ -24,6 +28,7 @@ export function fakePagePorts(state: WorkspaceState, prefs: Record<string, unkno
     toast: vi.fn<PagePorts['toast']>(),
     publishActions: vi.fn<PagePorts['publishActions']>(() => () => undefined),
     openWhen: vi.fn<PagePorts['openWhen']>(),
+    online: () => online,
   } satisfies PagePorts;
   return { ports, release, stored };
 }

@@ -1,12 +1,17 @@
 import { describe, expect, it } from 'vitest';
+import { opDef } from '../../records/ops/index';
+import '../../notes/ops/index';
+import '../ops/index';
 import { todoViews } from '../model/index';
 import { NOW, todo, todosWorkspace } from '../testing/workspace';
 import {
+  BULK_ACTIONS,
   bulkRefusal,
   dayAction,
   deleteAction,
   doneAction,
   hiddenConfirm,
+  ONLINE_OPS,
   projectAction,
   statusAction,
 } from './bulk';
@@ -75,8 +80,26 @@ describe('bulk actions', () => {
     expect([ops(plan.calls), plan.text]).toEqual([calls, text]);
   });
 
-  it('refuses selections over a thousand and asks before reaching hidden rows', () => {
-    expect([bulkRefusal(1000), bulkRefusal(1001)]).toEqual([null, 'Select at most 1.000']);
+  it.each([
+    [1000, 'delete', true, null],
+    [1001, 'done', true, 'Select at most 1.000'],
+    [1001, 'delete', false, 'Select at most 1.000'],
+    [3, 'delete', false, 'Needs connection'],
+    [3, 'done', false, null],
+    [3, 'day', false, null],
+    [3, 'project', false, null],
+    [3, undefined, false, null],
+  ] as const)('%i selected, %s, online %s: %s', (count, action, online, refusal) => {
+    expect(bulkRefusal(count, action, online)).toBe(refusal);
+  });
+
+  it('knows which of its operations the engine runs only with a connection', () => {
+    for (const op of new Set(BULK_ACTIONS.flatMap((action) => action.ops))) {
+      expect([op, opDef(op)?.mode]).toEqual([op, ONLINE_OPS.has(op) ? 'online' : 'offline']);
+    }
+  });
+
+  it('asks before reaching hidden rows', () => {
     expect(hiddenConfirm('Delete', 5, 2)).toEqual({
       title: 'Delete 5 todos, including 2 hidden by the filter?',
       message: 'Undo brings them back.',

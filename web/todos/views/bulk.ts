@@ -14,17 +14,23 @@ export type BulkAction = 'done' | 'day' | 'status' | 'project' | 'delete';
 export interface BulkActionInfo {
   readonly key: BulkAction;
   readonly label: string;
+  /** The operations its calls may use. */
+  readonly ops: readonly string[];
   readonly kbd?: string;
   readonly danger?: boolean;
 }
 
 export const BULK_ACTIONS: readonly BulkActionInfo[] = [
-  { key: 'done', label: 'Done', kbd: 'd' },
-  { key: 'day', label: 'Set day…' },
-  { key: 'status', label: 'Status' },
-  { key: 'project', label: 'Move to project…' },
-  { key: 'delete', label: 'Delete', danger: true },
+  { key: 'done', label: 'Done', ops: ['todo.toggle'], kbd: 'd' },
+  { key: 'day', label: 'Set day…', ops: ['todo.plan', 'todo.unplan'] },
+  { key: 'status', label: 'Status', ops: ['todo.move'] },
+  { key: 'project', label: 'Move to project…', ops: ['todo.move'] },
+  { key: 'delete', label: 'Delete', ops: ['delete'], danger: true },
 ];
+
+export const NEEDS_CONNECTION = 'Needs connection';
+/** The operations above that the engine runs only while the vault is connected (its `online` mode). */
+export const ONLINE_OPS: ReadonlySet<string> = new Set(['delete']);
 
 export const todosText = (n: number): string => (n === 1 ? '1 todo' : `${countText(n)} todos`);
 
@@ -87,9 +93,15 @@ export function deleteAction(todos: readonly TodoView[]): BulkPlan {
   };
 }
 
-/** Why an action cannot run on a selection of this size, or null. */
-export function bulkRefusal(count: number): string | null {
-  return count > BULK_LIMIT ? OVER_LIMIT : null;
+/**
+ * Why an action cannot run on a selection of this size, or null; without an action, why none can. Offline, an
+ * action whose calls need the connection is refused up front rather than failing on its first call.
+ */
+export function bulkRefusal(count: number, action?: BulkAction, online = true): string | null {
+  if (count > BULK_LIMIT) return OVER_LIMIT;
+  const ops = BULK_ACTIONS.find((info) => info.key === action)?.ops ?? [];
+  if (!online && ops.some((op) => ONLINE_OPS.has(op))) return NEEDS_CONNECTION;
+  return null;
 }
 
 /** The question before a danger action that reaches rows the user cannot see. */
