@@ -50,7 +50,8 @@ function recordingRecord(
   };
 }
 
-async function backupFile(): Promise<string> {
+/** A backup with the named recordings, the archived one and `bulk` more. */
+async function backupFile(bulk: number): Promise<string> {
   const document = freshVaultDocument();
   const recs = document.recs as unknown[];
   // The named recordings are the newest, so they head the list; the library keeps only rows near the viewport
@@ -59,12 +60,12 @@ async function backupFile(): Promise<string> {
     recs.push(recordingRecord(at, title, null, `2026-12-0${String(at + 1)}T09:00:00`)),
   );
   recs.push(recordingRecord(10, 'Old call', '2026-11-20T10:00:00'));
-  for (let n = 0; n < BULK; n++)
+  for (let n = 0; n < bulk; n++)
     recs.push(recordingRecord(100 + n, `Bulk ${String(n).padStart(4, '0')}`, null));
   document.prefs['voice.bookmarks'] = [`item:${keyOf(0)}`, `item:${keyOf(1)}`];
   const { key, salt } = await newVaultKey(PASSPHRASE);
   const vault = envelopeText(await sealVault(document, key, salt, { validate: (value) => value }));
-  const path = join(files, 'library.vandu');
+  const path = join(files, `library-${String(bulk)}.vandu`);
   await writeFile(
     path,
     JSON.stringify({ format: 'vandu-voice-backup', version: 1, vault, index: null, chunks: [] }),
@@ -106,7 +107,7 @@ async function showView(page: Page, tool: string, heading: string): Promise<void
 
 describe('the recordings library', () => {
   it('bookmarks, drags, trashes and restores, refuses an oversized selection, and is axe-clean', async () => {
-    const path = await backupFile();
+    const path = await backupFile(BULK);
     await withApp(async ({ server, browser }) => {
       const { page, problems } = await browser.newPage();
       await page.setViewportSize({ width: 1400, height: 900 });
@@ -205,4 +206,116 @@ describe('the recordings library', () => {
       expect(problems).toEqual([]);
     });
   }, 480_000);
+
+  it('copies a row link, makes, renames, moves and deletes folders, and says why a drop is refused', async () => {
+    const path = await backupFile(0);
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1400, height: 900 });
+      await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], {
+        origin: server.origin,
+      });
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      await restoreBackup(page, path);
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      const library = sidebar(page);
+      await library.getByText('5 recordings').waitFor();
+
+      // Copy link from a row's menu: the workspace's address and the recording's route.
+      await library.getByRole('button', { name: 'Actions for Gamma' }).click();
+      await page.getByRole('menuitem', { name: 'Copy link' }).click();
+      await page.getByText('Copied link').waitFor();
+      const route = await rowLink(page, 'Gamma').getAttribute('href');
+      expect(route).toMatch(/^#\/notes\//);
+      expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(
+        `${server.origin}/${String(route)}`,
+      );
+
+      // New folders at the top and inside one, each shown even while empty.
+      await showView(page, 'Folders', 'Folders');
+      const folderName = library.getByRole('textbox', { name: 'Folder name' });
+      for (const name of ['Calls', 'Studio']) {
+        await library.getByRole('button', { name: 'New recording folder' }).click();
+        // A seeded folder hidden from the view still holds its name; the refusal shows under the field.
+        if (name === 'Studio') {
+          await folderName.fill('Ideas');
+          await folderName.press('Enter');
+          await library
+            .getByRole('alert')
+            .getByText('A folder called Ideas exists here.')
+            .waitFor();
+        }
+        await folderName.fill(name);
+        await folderName.press('Enter');
+        await library.getByRole('button', { name: `${name} folder` }).waitFor();
+      }
+      await library.getByRole('button', { name: 'Actions for folder Calls' }).click();
+      await page.getByRole('menuitem', { name: 'New subfolder' }).click();
+      await folderName.fill('Clients');
+      await folderName.press('Enter');
+      await library.getByRole('button', { name: 'Clients folder' }).waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+
+      // F2 renames, with the current name selected.
+      await library.getByRole('button', { name: 'Clients folder' }).focus();
+      await page.keyboard.press('F2');
+      await expect.poll(() => folderName.inputValue()).toBe('Clients');
+      await page.keyboard.type('Customers');
+      await page.keyboard.press('Enter');
+      await library.getByRole('button', { name: 'Customers folder' }).waitFor();
+
+      // Move folder… into Studio, through the folder picker.
+      await library.getByRole('button', { name: 'Actions for folder Customers' }).click();
+      await page.getByRole('menuitem', { name: 'Move folder…' }).click();
+      await page.getByRole('combobox', { name: 'Move folder' }).fill('Studio');
+      await page.getByRole('option', { name: /Studio/ }).click();
+      await page.getByText('Moved folder Customers').waitFor();
+      const toggles = library.locator('[data-drop-folder]');
+      const order = async (): Promise<string[]> =>
+        (await toggles.allTextContents()).map((text) => text.replace(/[▸▾]/g, '').trim());
+      await expect.poll(order).toEqual(['Calls', 'Inbox', 'Studio', 'Customers']);
+
+      // A row dragged onto Studio moves there; dragged onto it again, it is refused and the user told why.
+      const dragOnto = async (title: string, folder: string, preview: string): Promise<void> => {
+        const from = await rowLink(page, title).boundingBox();
+        const to = await library.getByRole('button', { name: `${folder} folder` }).boundingBox();
+        if (!from || !to) throw new Error('no row or folder to drag between');
+        await page.mouse.move(from.x + 10, from.y + 5);
+        await page.mouse.down();
+        await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 8 });
+        await page.getByText(preview).waitFor();
+        await page.mouse.up();
+      };
+      await dragOnto('Alpha', 'Studio', '1 recording · Drop on a folder or Bookmarks');
+      await page.getByText('Moved 1 recording').waitFor();
+      await expect
+        .poll(() =>
+          library.getByRole('button', { name: 'Studio folder' }).locator('..').textContent(),
+        )
+        .toContain('1');
+      await dragOnto('Alpha', 'Studio', '1 recording · Already in this folder.');
+      await page
+        .getByRole('alert')
+        .or(page.getByRole('status'))
+        .getByText('Already in this folder.')
+        .waitFor();
+
+      // Delete folder… asks first; the recordings stay.
+      await library.getByRole('button', { name: 'Actions for folder Studio' }).click();
+      await page.getByRole('menuitem', { name: 'Delete folder…' }).click();
+      const question = page.getByRole('dialog', { name: 'Delete Studio?' });
+      await question
+        .getByText('Recordings, audio and comments are kept. Only the folder is deleted.')
+        .waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+      await question.getByRole('button', { name: 'Delete folder' }).click();
+      await page.getByText('Deleted folder Studio').waitFor();
+      await library.getByRole('button', { name: 'Studio folder' }).waitFor({ state: 'detached' });
+      await rowLink(page, 'Alpha').waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+      expect(problems).toEqual([]);
+    });
+  }, 240_000);
 });

@@ -38,9 +38,9 @@ const EMPTY: Partial<Record<LibraryView, readonly [string, string]>> = {
   archive: ['No archived recordings.', 'Archived recordings appear here.'],
 };
 
-/** What follows the pointer while rows are dragged. */
-export const dragPreviewText = (n: number): string =>
-  `${counted(n, 'recording', 'recordings')} · Drop on a folder or Bookmarks`;
+/** What follows the pointer while rows are dragged; over a target that refuses them, the reason. */
+export const dragPreviewText = (n: number, refused: string | null = null): string =>
+  `${counted(n, 'recording', 'recordings')} · ${refused ?? 'Drop on a folder or Bookmarks'}`;
 
 /** The toast after rows were dropped on the bookmarks button. */
 export const droppedOnBookmarksText = (n: number): string =>
@@ -79,6 +79,7 @@ export const STOP_FIRST_DOT = 'Stop the recording first.';
 export const STILL_SAVING = 'An action is still saving.';
 export const SAVING_BOOKMARKS = 'Saving bookmarks…';
 export const BOOKMARKS_STILL_SAVING = 'Bookmarks are still saving. Try again.';
+export const ALREADY_IN_FOLDER = 'Already in this folder.';
 export const SELECTION_FAILED = 'Could not update the selected recordings';
 export const MOVE_FAILED = 'Could not move recordings';
 export const BOOKMARKS_FAILED = 'Could not save bookmarks';

@@ -1,5 +1,7 @@
 // Dragging recording rows onto a folder row or the rail's bookmarks button: a press that moves 6 pixels becomes a
-// drag with a preview beside the pointer; releasing over a target drops, anything else cancels.
+// drag with a preview beside the pointer; releasing over a target drops, anything else cancels. A target that
+// cannot take these rows (they are all in that folder already, bookmarks are still saving) is not highlighted,
+// the preview says why instead, and releasing there tells the user so rather than dropping.
 
 export const DRAG_THRESHOLD = 6;
 export const PREVIEW_OFFSET = 12;
@@ -13,6 +15,10 @@ export type DropTarget =
 export interface DragPorts {
   readonly view: Window;
   readonly drop: (ids: readonly string[], target: DropTarget) => void;
+  /** Why the target cannot take the ids, or null when it can. */
+  readonly refusal: (ids: readonly string[], target: DropTarget) => string | null;
+  /** Tells the user why a release did not drop. */
+  readonly refuse: (reason: string) => void;
 }
 
 /** The drop target under a point, if any. */
@@ -30,6 +36,8 @@ export class RowDrag {
   ids = $state.raw<readonly string[]>([]);
   x = $state(0);
   y = $state(0);
+  /** Why the target under the pointer would not take the rows, or null. */
+  refused = $state<string | null>(null);
   readonly #ports: DragPorts;
   #hovered: HTMLElement | null = null;
   #stop: (() => void) | null = null;
@@ -57,13 +65,17 @@ export class RowDrag {
       }
       this.x = next.clientX + PREVIEW_OFFSET;
       this.y = next.clientY + PREVIEW_OFFSET;
-      this.#hover(targetAt(view.document, next.clientX, next.clientY)?.element ?? null);
+      const target = targetAt(view.document, next.clientX, next.clientY);
+      const refused = target ? this.#ports.refusal(this.ids, target) : null;
+      this.refused = refused;
+      this.#hover(target?.element ?? null, refused !== null);
     };
     const up = (next: PointerEvent): void => {
       const dragged = this.ids;
       const target = this.dragging ? targetAt(view.document, next.clientX, next.clientY) : null;
       this.cancel();
       if (!target || dragged.length === 0) return;
+      const refused = this.#ports.refusal(dragged, target);
       // The click that follows the release belongs to the drop, not to the row or button under it.
       const swallow = (click: MouseEvent): void => {
         click.preventDefault();
@@ -72,7 +84,8 @@ export class RowDrag {
       view.addEventListener('click', swallow, { capture: true, once: true });
       // A release away from where the press began raises no click; a later, unrelated click must go through.
       view.setTimeout(() => view.removeEventListener('click', swallow, { capture: true }), 0);
-      this.#ports.drop(dragged, target);
+      if (refused === null) this.#ports.drop(dragged, target);
+      else this.#ports.refuse(refused);
     };
     const key = (next: KeyboardEvent): void => {
       if (next.key === 'Escape' && this.dragging) {
@@ -99,14 +112,18 @@ export class RowDrag {
   cancel(): void {
     this.#stop?.();
     this.#stop = null;
-    this.#hover(null);
+    this.#hover(null, false);
+    this.refused = null;
     this.ids = [];
   }
 
-  #hover(element: HTMLElement | null): void {
-    if (element === this.#hovered) return;
+  /** Marks the element under the pointer: `data-drop-hover` for a target, `data-drop-refused` for a refusal. */
+  #hover(element: HTMLElement | null, refused: boolean): void {
+    const mark = refused ? 'data-drop-refused' : 'data-drop-hover';
+    if (element === this.#hovered && element?.hasAttribute(mark)) return;
     this.#hovered?.removeAttribute('data-drop-hover');
-    element?.setAttribute('data-drop-hover', '');
+    this.#hovered?.removeAttribute('data-drop-refused');
+    element?.setAttribute(mark, '');
     this.#hovered = element;
   }
 }
