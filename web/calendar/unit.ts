@@ -9,11 +9,12 @@ import {
 import { CALENDAR_DROP_TARGETS } from './grid/drop-registrations';
 import { planHash, type PlanView } from './model/period';
 
-// The calendar unit: the plan page, the new-event sheet, the sidebar entry, the commands that open a view at
+// The calendar unit: the plan page, the new-event sheet, the event's part of the item sheet, the sidebar entry, the commands that open a view at
 // today, and the drop targets of the grid and the todo lane.
 
 const planPage: PageLoader = () => import('./views/PlanPage.svelte');
 const eventSheet: SheetLoader = () => import('./views/EventSheet.svelte');
+const eventTimePart: SheetLoader = () => import('./views/EventTimePart.svelte');
 
 const VIEW_COMMANDS: ReadonlyArray<readonly [PlanView, string, string]> = [
   ['day', 'Calendar › Day', '1'],
@@ -52,6 +53,8 @@ export const calendarUnit: UiUnit = {
   register(registry) {
     registry.page('plan', planPage);
     registry.sheet('event', eventSheet);
+    // The item sheet shows an event's time through this part.
+    registry.sheet('event-time', eventTimePart);
     for (const command of viewCommands((hash) => router.go(hash))) registry.command(command);
     for (const target of CALENDAR_DROP_TARGETS) registry.dropTarget(target);
   },

@@ -133,3 +133,31 @@ export function currentReminderChoice(
   );
   return found ? (found[0] as TodoReminderChoice) : 'custom';
 }
+
+export type EventReminderChoice = 'none' | 'start' | '15m' | '1h' | '1d' | 'custom';
+
+export interface EventReminderOption {
+  readonly key: EventReminderChoice;
+  readonly label: string;
+}
+
+/** An event's reminder counts from its start; "Custom…" asks for a moment instead. */
+export const EVENT_REMINDER_OPTIONS: readonly EventReminderOption[] = [
+  { key: 'none', label: 'None' },
+  { key: 'start', label: 'At start' },
+  { key: '15m', label: '15 min before' },
+  { key: '1h', label: '1 h before' },
+  { key: '1d', label: '1 day before' },
+  { key: 'custom', label: 'Custom…' },
+];
+
+/** The offset an event choice names; null for `none` and `custom`. */
+export function eventReminderOffset(key: EventReminderChoice): number | null {
+  return CHOICE_OFFSETS[key] ?? null;
+}
+
+/** Which event choice an offset stands for: offsets not in the list are `custom`. */
+export function eventChoiceOf(offset: number): EventReminderChoice {
+  const found = EVENT_REMINDER_OPTIONS.find((option) => CHOICE_OFFSETS[option.key] === offset);
+  return found ? found.key : 'custom';
+}

@@ -16,6 +16,9 @@ export type { DueReminder, ReminderOwner } from './states';
 export {
   addReminderPresets,
   currentReminderChoice,
+  EVENT_REMINDER_OPTIONS,
+  eventChoiceOf,
+  eventReminderOffset,
   SNOOZE_KEYS,
   SNOOZE_LABELS,
   snoozeMoment,
@@ -25,6 +28,8 @@ export {
 } from './choices';
 export type {
   ChosenReminder,
+  EventReminderChoice,
+  EventReminderOption,
   ReminderPreset,
   SnoozeKey,
   TodoReminderChoice,
@@ -58,3 +63,6 @@ export type { NotificationApi, SystemNotifications } from './system-notification
 export { startReminders } from './reminder-services';
 export type { BannerPort, ReminderDispatch, ReminderServicePorts } from './reminder-services';
 export { whileOpen } from './while-open.svelte';
+
+/** The add-reminder popover (`openAddReminder`), loaded when something first asks for it. */
+export const addReminderHost = () => import('./add-reminder-host');

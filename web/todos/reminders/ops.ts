@@ -107,6 +107,8 @@ function defineReminderOp(definition: ReminderOpDefinition): OpDefinition {
 defineReminderOp({
   name: 'reminder.add',
   label: 'Remind',
+  // An event's reminder is changed by taking the old one off and adding the new one as one step.
+  bulk: true,
   exec(ctx, args) {
     const owner = mustOwner(ctx, args);
     const key = stringArg(args, 'key');
@@ -130,6 +132,7 @@ defineReminderOp({
 defineReminderOp({
   name: 'reminder.remove',
   label: 'Remove reminder',
+  bulk: true,
   exec(ctx, args) {
     const owner = mustOwner(ctx, args);
     const { index } = mustEntry(owner, args);
