@@ -4,7 +4,8 @@ import { seriousViolations, shellShown, withApp } from './harness';
 
 // The calendar plan in the built document: views switched by keys, an event made by dragging on the week grid,
 // resized, moved to another day and the move undone; a todo dragged from the lane onto a time; the keyboard's
-// slot cursor opening the create popover.
+// slot cursor opening the create popover; an event's times changed in its sheet and its reminder firing as a
+// banner on the page's own clock; all-day items made by dragging across the all-day row and the month grid.
 
 /** The viewport point of a minute of the day in a column. */
 async function pointAt(column: Locator, minute: number): Promise<{ x: number; y: number }> {
@@ -136,6 +137,132 @@ describe('calendar plan', () => {
       await page.keyboard.press('Enter');
       await popover.waitFor({ state: 'detached' });
       await page.locator('.block', { hasText: 'Standup' }).waitFor();
+      expect(problems).toEqual([]);
+    });
+  });
+
+  it("changes an event's time in its sheet and shows its reminder as a banner when it fires", async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1400, height: 900 });
+      // Wednesday 21 October 2026, 09:44 in the workspace's zone (summer time in Ljubljana).
+      await page.clock.install({ time: new Date('2026-10-21T07:44:00Z') });
+      await page.goto(`${server.origin}/#/calendar/week/2026-10-19`);
+      await shellShown(page);
+      const body = page.getByRole('region', { name: 'Time grid' });
+      await body.waitFor();
+      await body.evaluate((element) => {
+        element.scrollTop = (9 / 24) * element.scrollHeight;
+      });
+      const wednesday = page.locator('[data-drop-target="calendar.slot"]').nth(2);
+      await dragBetween(page, await pointAt(wednesday, 601), await pointAt(wednesday, 659));
+      const popover = page.getByRole('dialog', { name: 'New event' });
+      await popover.waitFor();
+      await popover.getByRole('textbox', { name: 'Title' }).fill('Planning');
+      await page.keyboard.press('Enter');
+      await popover.waitFor({ state: 'detached' });
+      const block = wednesday.locator('.block', { hasText: 'Planning' });
+      await block.click();
+
+      const sheet = page.getByRole('dialog', { name: 'Planning' });
+      await sheet.waitFor();
+      const time = sheet.getByRole('region', { name: 'Time' });
+      await time.getByText('Wed 21. 10. · 10:00–11:00').waitFor();
+      const starts = time.getByRole('textbox', { name: 'Starts' });
+      await starts.fill('10.30');
+      await starts.press('Enter');
+      // A new start keeps the length.
+      await time.getByText('Wed 21. 10. · 10:30–11:30').waitFor();
+      expect(await time.getByRole('textbox', { name: 'Ends' }).inputValue()).toBe('11:30');
+      await time.getByRole('button', { name: 'Remove time' }).click();
+      await time.getByText('The time is all this item has. Delete it instead.').waitFor();
+      const reminder = time.getByRole('group', { name: 'Reminder' });
+      const pressed = (name: string) =>
+        reminder.getByRole('button', { name }).getAttribute('aria-pressed');
+      expect(await pressed('None')).toBe('true');
+      expect(await seriousViolations(page)).toEqual([]);
+
+      // A reminder at the start, then 15 minutes before it in one step: one reminder stays.
+      await reminder.getByRole('button', { name: 'At start' }).click();
+      await expect.poll(() => pressed('At start')).toBe('true');
+      await reminder.getByRole('button', { name: '15 min before' }).click();
+      await page.getByText('Reminder · 15 min before').waitFor();
+      expect(await pressed('15 min before')).toBe('true');
+      const reminders = sheet.getByRole('region', { name: 'Reminders' });
+      await expect.poll(() => reminders.getByRole('listitem').count()).toBe(1);
+
+      // Moved to 10:00, the reminder follows the start: 09:45, a minute from now.
+      await starts.fill('10:00');
+      await starts.press('Enter');
+      await time.getByText('Wed 21. 10. · 10:00–11:00').waitFor();
+      const banner = page.getByRole('alert').filter({ hasText: 'Planning' });
+      await page.clock.runFor(5_000);
+      expect(await banner.count()).toBe(0);
+      await page.clock.runFor(60_000);
+      await banner.waitFor();
+      await expect.poll(() => banner.locator('.meta').textContent()).toBe('Reminder · 09:45');
+      await banner.getByRole('button', { name: 'Done' }).click();
+      await banner.waitFor({ state: 'detached' });
+
+      await time.getByRole('checkbox', { name: 'All day' }).check();
+      await page.locator('.allday-cell').nth(2).getByRole('button', { name: 'Planning' }).waitFor();
+      await starts.waitFor({ state: 'detached' });
+      expect((await time.locator('.when').textContent())?.trim()).toBe('Wed 21. 10.');
+      expect(problems).toEqual([]);
+    });
+  });
+
+  it('creates all-day items by dragging across the all-day row and the month grid', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1400, height: 900 });
+      await page.goto(`${server.origin}/#/calendar/week/2026-10-19`);
+      await shellShown(page);
+      const cells = page.locator('.allday-cell');
+      await cells.first().waitFor();
+      const centre = async (cell: Locator) => {
+        const box = await cell.boundingBox();
+        if (!box) throw new Error('The cell is not shown');
+        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      };
+      const from = await centre(cells.nth(1));
+      const to = await centre(cells.nth(3));
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move(to.x, to.y + 30, { steps: 6 });
+      await page.getByRole('status').getByText('20.–22. 10. · 3 days').waitFor();
+      await page.mouse.up();
+      const popover = page.getByRole('dialog', { name: 'New event' });
+      await popover.waitFor();
+      await popover.getByText('Tue 20. 10.–Thu 22. 10.').waitFor();
+      expect(await seriousViolations(page)).toEqual([]);
+      await page.keyboard.type('Conference');
+      await page.keyboard.press('Enter');
+      await popover.waitFor({ state: 'detached' });
+      await page.getByText('Created Conference · 20.–22. 10.').waitFor();
+      for (const index of [1, 2, 3]) {
+        await cells.nth(index).getByRole('button', { name: 'Conference' }).waitFor();
+      }
+      expect(await cells.nth(4).getByRole('button', { name: 'Conference' }).count()).toBe(0);
+
+      await page.goto(`${server.origin}/#/calendar/month/2026-11`);
+      const month = page.getByRole('group', { name: 'Month' });
+      await month.waitFor();
+      const first = await centre(month.locator('[data-day="2026-11-27"]'));
+      const last = await centre(month.locator('[data-day="2026-11-30"]'));
+      await page.mouse.move(first.x, first.y);
+      await page.mouse.down();
+      await page.mouse.move(last.x, last.y, { steps: 8 });
+      await page.getByRole('status').getByText('27.–30. 11. · 4 days').waitFor();
+      await page.mouse.up();
+      await popover.waitFor();
+      await popover.getByRole('radio', { name: 'Todo' }).click();
+      const todoPopover = page.getByRole('dialog', { name: 'New todo' });
+      await todoPopover.getByRole('textbox', { name: 'Title' }).fill('Move flat');
+      await page.keyboard.press('Enter');
+      await todoPopover.waitFor({ state: 'detached' });
+      // A todo over several days is planned on the first with a deadline on the last.
+      await month.locator('[data-day="2026-11-27"]').getByText('Move flat').waitFor();
       expect(problems).toEqual([]);
     });
   });

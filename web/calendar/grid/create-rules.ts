@@ -74,20 +74,25 @@ export function eventFields(ghost: Ghost, title: string): Record<string, unknown
   };
 }
 
-/** The fields of `todo.add` for a ghost: a time and duration when timed, a deadline on the last of several days. */
+/**
+ * The arguments of `todo.add` for a ghost: the typed line (its context, people and reminder are read from it) and
+ * the ghost's own schedule as fields, which win over a day the line may name: a time and duration when timed, a
+ * deadline on the last of several days.
+ */
 export function todoFields(ghost: Ghost, text: string): Record<string, unknown> {
   if (!ghost.allDay) {
     return {
       text,
-      day: ghost.day,
-      time: dateTimeAt(ghost.day, ghost.start).slice(11, 16),
-      duration: ghost.end - ghost.start,
+      fields: {
+        day: ghost.day,
+        time: dateTimeAt(ghost.day, ghost.start).slice(11, 16),
+        duration: ghost.end - ghost.start,
+      },
     };
   }
   return {
     text,
-    day: ghost.day,
-    ...(ghost.lastDay !== ghost.day ? { deadline: ghost.lastDay } : {}),
+    fields: { day: ghost.day, ...(ghost.lastDay !== ghost.day ? { deadline: ghost.lastDay } : {}) },
   };
 }
 
@@ -155,4 +160,34 @@ export function cursorLabel(cursor: SlotCursor, days: readonly string[]): string
   if (cursor.anchor === cursor.start) return `${day} ${timeRange(cursor.start, 0).slice(0, 5)}`;
   const ghost = cursorGhost(cursor, days);
   return `${day} ${timeRange(ghost.start, ghost.end)}`;
+}
+
+/** How far above or below a row of day cells the pointer may stray and still pick a cell. */
+export const CELL_REACH_PX = 40;
+
+export interface CellBox {
+  readonly day: string;
+  readonly left: number;
+  readonly right: number;
+  readonly top: number;
+  readonly bottom: number;
+}
+
+/**
+ * The day of the cell under the pointer while a range of days is dragged: of the cells spanning its x, the nearest
+ * within 40 pixels vertically; null when none is that close.
+ */
+export function dayAtPoint(cells: readonly CellBox[], x: number, y: number): string | null {
+  let found: string | null = null;
+  let nearest = CELL_REACH_PX;
+  for (const cell of cells) {
+    if (x < cell.left || x >= cell.right) continue;
+    const distance = y < cell.top ? cell.top - y : y > cell.bottom ? y - cell.bottom : 0;
+    if (distance <= nearest) {
+      nearest = distance;
+      found = cell.day;
+      if (distance === 0) break;
+    }
+  }
+  return found;
 }

@@ -344,14 +344,11 @@ describe('creating on the grid', () => {
     });
     expect(todoFields(range, 'Pack')).toEqual({
       text: 'Pack',
-      day: '2026-03-09',
-      deadline: '2026-03-11',
+      fields: { day: '2026-03-09', deadline: '2026-03-11' },
     });
     expect(todoFields(clickGhost(TODAY, 600), 'Call')).toEqual({
       text: 'Call',
-      day: TODAY,
-      time: '10:00',
-      duration: 30,
+      fields: { day: TODAY, time: '10:00', duration: 30 },
     });
     expect(dayRangeLabel(range, TODAY)).toBe('9.–11. 3. · 3 days');
     expect(dayRangeLabel(dayRangeGhost(TODAY, TODAY), TODAY)).toBe('Thu 5. 3. · 1 day');

@@ -21,3 +21,11 @@ export function firstScrollMinute(now: string, todayShown: boolean): number {
   if (!todayShown) return MORNING_MINUTE;
   return Math.max(0, nowMinute(now) - LOOK_BACK_MINUTES);
 }
+
+/** Hour labels closer than this to the current time's label would overlap it. */
+export const NOW_LABEL_CLEARANCE_MINUTES = 20;
+
+/** Whether the gutter's label of `hour` gives way to the current time's label, shown at `minute` when today is. */
+export function hourHidesForNow(hour: number, minute: number, todayShown: boolean): boolean {
+  return todayShown && Math.abs(hour * 60 - minute) < NOW_LABEL_CLEARANCE_MINUTES;
+}

@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen } from '@testing-library/svelte';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { resolveRecord, withIds, type WorkspaceState } from '../../records/index';
 import '../../todos/ops/index';
-import { clickGhost } from '../grid/create-rules';
+import { clickGhost, dayRangeGhost, type Ghost } from '../grid/create-rules';
 import { run } from '../testing/ops-kit';
 import { calendarWorkspace, NOW, TODAY } from '../testing/workspace';
 import CreatePopover from './CreatePopover.svelte';
@@ -66,6 +66,39 @@ describe('CreatePopover', () => {
       const record = resolveRecord(p.state(), `${kind}:${String(key)}`);
       expect(record?.title ?? record?.task).toBeTruthy();
       expect(onclose).toHaveBeenCalled();
+    },
+  );
+
+  it.each([
+    [
+      'a timed ghost at its time',
+      clickGhost('2026-03-06', 600),
+      { duration: 30 },
+      '2026-03-06T10:00:00',
+    ],
+    [
+      'a range of days on its first day, due on its last',
+      dayRangeGhost('2026-03-09', '2026-03-11'),
+      { day: '2026-03-09', deadline: '2026-03-11' },
+      undefined,
+    ],
+  ] as [string, Ghost, Record<string, unknown>, string | undefined][])(
+    'plans the todo of %s',
+    async (_, ghost, task, start) => {
+      const p = ports();
+      render(CreatePopover, {
+        props: { ghost, at: { x: 10, y: 10 }, today: TODAY, ports: p.plan, onclose: vi.fn() },
+      });
+      const field = screen.getByRole('textbox');
+      await fireEvent.keyDown(field, { key: 't', altKey: true });
+      await fireEvent.input(field, { target: { value: 'Pack boxes #home' } });
+      await fireEvent.keyDown(field, { key: 'Enter', ctrlKey: true });
+      await vi.waitFor(() => expect(p.opened).toHaveLength(1));
+      const record = resolveRecord(p.state(), `todo:${String(p.opened[0]?.[1])}`);
+      expect(record?.title).toBe('Pack boxes');
+      expect(record?.task).toMatchObject(task);
+      expect((record?.time as { start?: string } | undefined)?.start).toBe(start);
+      expect((record?.links as { place?: string } | undefined)?.place).toBe('place:home');
     },
   );
 });
