@@ -207,7 +207,7 @@ describe('the recordings library', () => {
     });
   }, 480_000);
 
-  it('copies a row link, makes, renames, moves and deletes folders, and says why a drop is refused', async () => {
+  it('copies a row link, hands row actions to the opened page, makes, renames, moves and deletes folders, and says why a drop is refused', async () => {
     const path = await backupFile(0);
     await withApp(async ({ server, browser }) => {
       const { page, problems } = await browser.newPage();
@@ -232,6 +232,30 @@ describe('the recordings library', () => {
       expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(
         `${server.origin}/${String(route)}`,
       );
+
+      // Add comment and Rename recording open the recording and leave their request for its page; Play on a
+      // recording without playable audio is given up after 3 s and says so.
+      const focused = (locator: Locator): Promise<boolean> =>
+        locator.evaluate((element) => element === document.activeElement);
+      await library.getByRole('button', { name: 'Actions for Gamma' }).click();
+      await page.getByRole('menuitem', { name: 'Add comment' }).click();
+      await page.getByRole('heading', { name: 'Gamma', level: 1 }).waitFor();
+      await expect
+        .poll(() => focused(page.getByRole('textbox', { name: 'Comment text' })))
+        .toBe(true);
+      await page.keyboard.press('Escape');
+      await library.getByRole('button', { name: 'Actions for Beta' }).click();
+      await page.getByRole('menuitem', { name: 'Rename recording' }).click();
+      const titleField = page.getByRole('textbox', { name: 'Title', exact: true });
+      await expect.poll(() => focused(titleField)).toBe(true);
+      await page.keyboard.press('Control+a');
+      await page.keyboard.type('Beta call');
+      await page.keyboard.press('Enter');
+      await rowLink(page, 'Beta call').waitFor();
+      await library.getByRole('button', { name: 'Actions for Delta' }).click();
+      await page.getByRole('menuitem', { name: 'Play recording' }).click();
+      await page.getByRole('heading', { name: 'Delta', level: 1 }).waitFor();
+      await page.getByText('Open the recording to use this action.').waitFor();
 
       // New folders at the top and inside one, each shown even while empty.
       await showView(page, 'Folders', 'Folders');

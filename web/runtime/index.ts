@@ -83,6 +83,8 @@ export { resolveObject } from './router/resolve-object';
 export { RouteFollower, redirectHomeAtStart } from './router/route-follower';
 export type { Navigator } from './router/route-follower';
 export { followRoutes } from './router/follow-routes.svelte';
+export { PageRequests, pageRequests } from './router/page-requests.svelte';
+export type { PageRequest, RequestOutcome, RequestTimers } from './router/page-requests.svelte';
 export {
   connectChromeNavigation,
   titlebar,
