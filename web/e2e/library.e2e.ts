@@ -342,4 +342,31 @@ describe('the recordings library', () => {
       expect(problems).toEqual([]);
     });
   }, 240_000);
+
+  it('plays a recording from its row menu once its page has loaded the audio, and pauses it from there', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1400, height: 900 });
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+      await page.getByRole('button', { name: 'Record voice memo' }).click();
+      await page.getByRole('timer', { name: /^Recorded 0:0[3-9]$/ }).waitFor({ timeout: 30_000 });
+      await page.getByRole('button', { name: 'Stop', exact: true }).click();
+      await page.getByText('On this device only').waitFor();
+      const route = await page.evaluate(() => location.hash);
+      await page.goto(`${server.origin}/#/notes`);
+      await shellShown(page);
+
+      const library = sidebar(page);
+      const actions = library.getByRole('button', { name: /^Actions for / });
+      await actions.click();
+      await page.getByRole('menuitem', { name: 'Play recording' }).click();
+      await page.waitForFunction((hash) => location.hash === hash, route);
+      await page.getByRole('button', { name: 'Pause', exact: true }).waitFor({ timeout: 15_000 });
+      await actions.click();
+      await page.getByRole('menuitem', { name: 'Pause playback' }).click();
+      await page.getByRole('button', { name: 'Play', exact: true }).waitFor();
+      expect(problems).toEqual([]);
+    });
+  }, 120_000);
 });
