@@ -22,10 +22,11 @@ export interface EventTime {
   readonly allDay: boolean;
 }
 
-export interface TimeFields {
+// A type, not an interface, so that it passes as the fields of an operation call.
+export type TimeFields = {
   readonly start: string;
   readonly end: string;
-}
+};
 
 const MINIMUM_MINUTES = 15;
 const seconds = (dateTime: string): string =>
