@@ -3,21 +3,24 @@ import { afterAll, bench, describe } from 'vitest';
 import { newProfile, openBrowser } from '../e2e/harness';
 import type { VaultProbe } from '../e2e/probes/vault-probe';
 import { serveProbePage } from '../e2e/probes/vault-probe-page';
-import { median } from './median';
+import { type EngineColumn, measureVault, vaultTable } from './vault-engines';
+import { webkitEngine } from './webkit-runner';
 
-// The vault's save in Chromium, against the floor measured in the same page: one small change to a vault of the
-// largest size (20,000 records, close to 5 MiB of JSON) costs its JSON encoding, AES-GCM of those bytes and one
-// IndexedDB put at the very least. The goal is at most 1.5 times that floor. Also an audio chunk of four seconds
-// written beside an audio index of 20,000 entries. Times are taken inside the page.
+// The vault's save and unlock in both engines, Chromium and WebKitGTK (the engine the product ships on, through
+// the host's test-only runner): one small change to a vault of the largest size (20,000 records, close to 5 MiB
+// of JSON) against its floor (its JSON encoding, AES-GCM of those bytes and one IndexedDB put); an audio chunk
+// of four seconds written beside an audio index of 20,000 entries against the floors of storing it; and the
+// unlock's steps in the page (reading the stored vault, PBKDF2, decrypting, parsing, validating) against the
+// PBKDF2 derivation alone. The same script runs in the same probe page in both; times are taken in the page.
+// WebKitGTK needs the host built (make build) and xvfb-run.
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/vault-browser.bench.ts
 
-const ROUNDS = 15;
-
 const served = await serveProbePage();
+const url = `${served.server.origin}/`;
 const profile = await newProfile();
 const browser = await openBrowser(profile);
 const { page } = await browser.newPage();
-await page.goto(`${served.server.origin}/`);
+await page.goto(url);
 await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
 
 function probe<K extends keyof VaultProbe>(
@@ -36,28 +39,27 @@ function probe<K extends keyof VaultProbe>(
   ) as Promise<Awaited<ReturnType<VaultProbe[K]>>>;
 }
 
-const { jsonBytes, records } = await probe(page, 'benchSetup');
-const floor: number[] = [];
-const commit: number[] = [];
-const put: number[] = [];
-// Warm up, then interleave so that floor and commit see the same state of the machine.
-await probe(page, 'benchRun', 'floor');
-await probe(page, 'benchRun', 'commit');
-await probe(page, 'benchRun', 'put');
-for (let i = 0; i < ROUNDS; i++) {
-  floor.push(await probe(page, 'benchRun', 'floor'));
-  commit.push(await probe(page, 'benchRun', 'commit'));
-  put.push(await probe(page, 'benchRun', 'put'));
-}
-console.log(
-  [
-    `Chromium: vault of ${records} records, ${(jsonBytes / 1048576).toFixed(2)} MiB of JSON (medians of ${ROUNDS})`,
-    `  floor (encode + encrypt + one put): ${median(floor).toFixed(1)} ms`,
-    `  commit of one rename:               ${median(commit).toFixed(1)} ms ` +
-      `(${(median(commit) / median(floor)).toFixed(2)}× the floor; goal at most 1.5×)`,
-    `  audio put of 64 KiB beside 20,000 index entries: ${median(put).toFixed(1)} ms`,
-  ].join('\n'),
-);
+// One engine after the other, so that neither shares the machine with the other's work.
+const columns: EngineColumn[] = [
+  {
+    engine: 'Chromium',
+    rounds: await measureVault((body) => page.evaluate(`(async () => {${body}\n})()`)),
+  },
+];
+const webkit = await webkitEngine(url);
+columns.push({
+  engine: 'WebKitGTK',
+  rounds:
+    'run' in webkit
+      ? await measureVault(webkit.run).catch((error: unknown) => ({
+          missing: error instanceof Error ? error.message : String(error),
+        }))
+      : webkit,
+});
+console.log(vaultTable(columns));
+
+// The unlock rounds replaced the stored vault; the rounds below need the save rig again.
+await probe(page, 'benchSetup');
 
 afterAll(async () => {
   await browser.close();

@@ -15,7 +15,7 @@ import { AudioLedger } from '../../vault/audio/audio-ledger';
 import { sealAudio } from '../../vault/crypto/audio-envelope';
 import { decodeBase64, encodeBase64, platformBase64 } from '../../vault/crypto/base64';
 import { envelopeText } from '../../vault/crypto/envelope';
-import { newSalt } from '../../vault/crypto/keys';
+import { deriveVaultKey, newSalt, newVaultKey } from '../../vault/crypto/keys';
 import { createVault, unlockVault } from '../../vault/crypto/vault-open';
 import { sealVault } from '../../vault/crypto/vault-seal';
 import { VaultSession } from '../../vault/crypto/vault-session';
@@ -30,6 +30,7 @@ import {
 import { validateVaultDocument } from '../../vault/document/validate-document';
 import { freshVaultDocument, type VaultDocument } from '../../vault/document/vault-document';
 import { LocalVaultStore } from '../../vault/store/local-vault-store';
+import { interleavedRounds } from './interleaved-rounds';
 
 const validate = { validate: validateStoredDocument };
 
@@ -480,6 +481,53 @@ async function benchRun(step: keyof BenchRig): Promise<number> {
   return performance.now() - started;
 }
 
+/** The save figures in rounds (see `interleavedRounds`), over a fresh `benchSetup`. */
+async function benchRounds(rounds: number): Promise<{
+  jsonBytes: number;
+  records: number;
+  times: Record<keyof BenchRig, number[]>;
+}> {
+  const size = await benchSetup();
+  if (!rig) throw new Error('benchSetup made no rig');
+  const { floor, commit, put, chunkFloor, commitFloor } = rig;
+  const times = await interleavedRounds({ floor, commit, put, chunkFloor, commitFloor }, rounds);
+  return { ...size, times };
+}
+
+const BENCH_PASSPHRASE = 'correct horse battery staple';
+
+/**
+ * The unlock of the largest vault in the page, in rounds: the PBKDF2 derivation (600,000 iterations) every unlock
+ * pays by design, and the whole open as the app's start does it (read the stored text, derive the key, decrypt,
+ * parse, validate). Replaces the stored vault, so the save rounds' rig is stale afterwards.
+ */
+async function benchUnlockRounds(
+  rounds: number,
+): Promise<{ jsonBytes: number; records: number; times: Record<'floor' | 'unlock', number[]> }> {
+  const document = largestDocument();
+  const jsonBytes = new TextEncoder().encode(JSON.stringify(document)).length;
+  const { key, salt } = await newVaultKey(BENCH_PASSPHRASE);
+  const database = new VaultDatabase(await openVaultDatabase());
+  const text = envelopeText(
+    await sealVault(document, key, salt, { validate: validateVaultDocument }),
+  );
+  await database.writeCurrent({ expected: await database.readCurrent(), text });
+  rig = null;
+  const times = await interleavedRounds(
+    {
+      floor: () => deriveVaultKey(BENCH_PASSPHRASE, salt),
+      async unlock() {
+        const stored = await database.readCurrent();
+        if (stored === null) throw new Error('no vault stored');
+        await unlockVault(stored, { passphrase: BENCH_PASSPHRASE, deviceAccess: null }, validate);
+      },
+    },
+    rounds,
+  );
+  database.close();
+  return { jsonBytes, records: document.recs.length, times };
+}
+
 function openBenchDatabase(): Promise<IDBDatabase> {
   return new Promise((done, fail) => {
     const request = indexedDB.open('bench-floor', 1);
@@ -519,6 +567,8 @@ const probe = {
   closeWindow,
   benchSetup,
   benchRun,
+  benchRounds,
+  benchUnlockRounds,
   benchParts,
   benchAudioParts,
   base64Round,
