@@ -3,6 +3,7 @@ import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/sv
 import { afterEach, describe, expect, it } from 'vitest';
 import { hasFacet, recordById, type StoredRecord } from '../../records/index';
 import { workspace } from '../../records/ops/testing/test-kit';
+import '../../calendar/ops/index';
 import { ADD_REMINDER_ROW, menus, registry } from '../../runtime/index';
 import { fakePorts } from '../testing/fake-ports.svelte';
 import { note, page } from '../testing/records';
@@ -83,6 +84,26 @@ describe('item sheet', () => {
     screen.getByRole('button', { name: 'Unlink Ana Novak' });
     screen.getByRole('link', { name: 'Inbox ›' });
     screen.getByRole('button', { name: 'Remove note' });
+  });
+
+  it("renames an event through the event's own operation", async () => {
+    const ports = show('event', 'note:meet', [
+      note('meet', 'Planning', 'folder:notes-inbox', {
+        time: {
+          start: '2026-03-06T10:00:00',
+          end: '2026-03-06T11:00:00',
+          allDay: false,
+          source: 'orbo',
+          calendar: 'Personal',
+        },
+      }),
+    ]);
+    const title = screen.getByRole('textbox', { name: 'Title' });
+    await fireEvent.change(title, { target: { value: 'Planning day' } });
+    await waitFor(() =>
+      expect(recordById(ports.model.state, 'note:meet')?.title).toBe('Planning day'),
+    );
+    expect(ports.calls.map((call) => call.op)).toEqual(['event.edit']);
   });
 
   it('unlinks a person with a toast', async () => {
