@@ -106,6 +106,29 @@ describe('item sheet', () => {
     expect(ports.calls.map((call) => call.op)).toEqual(['event.edit']);
   });
 
+  it("lists an event's reminders by when they fire, relative ones counted from its start", () => {
+    show('event', 'note:meet', [
+      note('meet', 'Planning', 'folder:notes-inbox', {
+        time: {
+          start: '2026-10-21T10:00:00',
+          end: '2026-10-21T11:00:00',
+          allDay: false,
+          source: 'orbo',
+          calendar: 'Personal',
+        },
+        reminders: [
+          { key: 'a', offset: -15 },
+          { key: 'b', at: '2026-10-20T18:00:00' },
+        ],
+      }),
+    ]);
+    const rows = screen.getByRole('region', { name: 'Reminders' }).querySelectorAll('li');
+    expect([...rows].map((row) => row.firstElementChild?.textContent?.trim())).toEqual([
+      'Tomorrow 09:45',
+      'Today 18:00',
+    ]);
+  });
+
   it('unlinks a person with a toast', async () => {
     const ports = show('todo', 'note:call', [
       ANA,
