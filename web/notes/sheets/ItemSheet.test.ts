@@ -129,6 +129,21 @@ describe('item sheet', () => {
     ]);
   });
 
+  it("gives a plain item an hour from its add row and has the event's time part open its day", async () => {
+    registry.sheet('event-time', () => import('../testing/SheetRowProbe.svelte'));
+    const { body: _body, ...plain } = note('idea', 'Idea', 'folder:notes-inbox', {
+      reminders: [{ key: 'a', at: '2026-10-22T09:00:00' }],
+    });
+    const ports = show('item', 'note:idea', [plain]);
+    await fireEvent.click(screen.getByRole('button', { name: '+ Time' }));
+    await screen.findByText('Row for note:idea, opening its day');
+    expect(recordById(ports.model.state, 'note:idea')?.time).toMatchObject({
+      start: '2026-10-20T11:00:00',
+      end: '2026-10-20T12:00:00',
+      calendar: 'Personal',
+    });
+  });
+
   it('unlinks a person with a toast', async () => {
     const ports = show('todo', 'note:call', [
       ANA,
