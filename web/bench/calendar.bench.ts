@@ -1,7 +1,8 @@
 // The week view's entries with 500 events and 2,000 planned todos in the vault: collecting them from every
 // source, grouping by day and laying out each day's lanes, against a plain sort of the same entries; and the work of
 // one drag move (the drop place's label), against formatting the same time range alone. Goal: at most 1.5× the plain
-// figure. The browser's own paint is not part of these figures.
+// figure. The browser's own paint is not part of these figures: calendar-browser.bench.ts measures the week view's
+// first paint in Chromium.
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/calendar.bench.ts
 import { bench, describe } from 'vitest';
 import {

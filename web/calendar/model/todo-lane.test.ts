@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { todoViews } from '../../todos/index';
 import { calendarWorkspace, HOME, TODAY, todo } from '../testing/workspace';
 import { laneFieldPlaceholder, notePreviewLines } from './day-hub';
-import { laneContent, laneContexts } from './todo-lane';
+import { laneContent, laneContexts, laneRowCounts, type LaneGroup } from './todo-lane';
 import { dayWord } from './texts';
 
 const task = (extra: Record<string, unknown>) => ({
@@ -53,6 +53,32 @@ describe('the todo lane', () => {
   it('filters by context and offers the contexts of open todos', () => {
     expect(shape(HOME, false)).toEqual({ open: 1, groups: [['No date', ['Someday']]] });
     expect(laneContexts(todoViews(state))).toEqual([HOME]);
+  });
+});
+
+describe('the rows the lane puts in the page', () => {
+  const groupsOf = (...sizes: number[]): LaneGroup[] =>
+    sizes.map((size, at) => ({
+      key: 'today',
+      title: String(at),
+      todos: todoViews(
+        calendarWorkspace(
+          Array.from({ length: size }, (_, n) =>
+            todo(`g${String(at)}n${String(n)}`, 'x', task({})),
+          ),
+        ),
+      ),
+    }));
+
+  it.each<[string, number[], number, number[]]>([
+    ['a budget within the first group', [5, 4], 3, [3, 0]],
+    ['a budget across groups', [5, 4, 2], 7, [5, 2, 0]],
+    ['a budget past every row', [5, 4], 100, [5, 4]],
+    ['no budget', [5], 0, [0]],
+    ['a negative budget', [5], -2, [0]],
+    ['no groups', [], 10, []],
+  ])('%s', (_name, sizes, budget, counts) => {
+    expect(laneRowCounts(groupsOf(...sizes), budget)).toEqual(counts);
   });
 });
 

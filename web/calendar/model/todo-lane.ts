@@ -84,3 +84,17 @@ export function laneContexts(todos: readonly TodoView[]): string[] {
     if (todo.done === null && !todo.archived && todo.context) ids.add(todo.context);
   return [...ids];
 }
+
+/**
+ * How many rows of each group go into the page while only `budget` rows in all may: the groups in order, each
+ * taking what is left. The lane fills in a screenful first and the rest over the next frames, so a long list
+ * does not hold up the plan beside it.
+ */
+export function laneRowCounts(groups: readonly LaneGroup[], budget: number): number[] {
+  let left = Math.max(0, budget);
+  return groups.map((group) => {
+    const count = Math.min(group.todos.length, left);
+    left -= count;
+    return count;
+  });
+}

@@ -1,0 +1,68 @@
+import { fileURLToPath } from 'node:url';
+import { afterAll, bench, describe } from 'vitest';
+import { newProfile, openBrowser, serveProbe } from '../e2e/harness';
+import type { CalendarProbe } from '../e2e/probes/calendar-probe';
+import { median } from './median';
+
+// The calendar's week view in Chromium with 500 events and 2,000 planned todos in the vault: its first paint (the
+// plan page mounted until laid out) against plain elements for the same week's entries, read from the same records
+// (goal: at most 1.5 times that). Times are taken inside the page and include the layout each paint forces.
+// Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/calendar-browser.bench.ts
+
+const ROUNDS = 7;
+const EVENTS = 500;
+const TODOS = 2_000;
+const ENTRY = fileURLToPath(new URL('../e2e/probes/calendar-probe.ts', import.meta.url));
+
+const served = await serveProbe(ENTRY, 'calendar bench', { production: true });
+const profile = await newProfile();
+const browser = await openBrowser(profile);
+const { page } = await browser.newPage();
+await page.goto(`${served.server.origin}/`);
+await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
+
+await page.evaluate(
+  ([events, todos]) => {
+    (globalThis as unknown as { calendarProbe: CalendarProbe }).calendarProbe.fill(events, todos);
+  },
+  [EVENTS, TODOS] as const,
+);
+const paint = () =>
+  page.evaluate(() =>
+    (globalThis as unknown as { calendarProbe: CalendarProbe }).calendarProbe.firstPaint(),
+  );
+const plain = () =>
+  page.evaluate(() =>
+    (globalThis as unknown as { calendarProbe: CalendarProbe }).calendarProbe.plainPaint(),
+  );
+
+// One of each first, so both are compiled before anything is timed.
+const { entries } = await paint();
+await plain();
+const paints: number[] = [];
+const plains: number[] = [];
+for (let round = 0; round < ROUNDS; round++) {
+  paints.push((await paint()).ms);
+  plains.push(await plain());
+}
+const week = median(paints);
+const baseline = median(plains);
+console.log(
+  [
+    `Chromium: the week view with ${String(EVENTS)} events and ${String(TODOS)} planned todos (medians of ${String(ROUNDS)})`,
+    `  first paint  ${week.toFixed(1)} ms, ${String(entries)} entries in the page`,
+    `  plain render ${baseline.toFixed(1)} ms of the same week's entries`,
+    `  ratio        ${(week / baseline).toFixed(2)}× (goal at most 1.5×)`,
+  ].join('\n'),
+);
+
+afterAll(async () => {
+  await browser.close();
+  await profile.remove();
+  await served.close();
+});
+
+describe('the week view in Chromium (round trips include the devtools call)', () => {
+  bench('first paint', async () => void (await paint()), { iterations: 1 });
+  bench('plain render', async () => void (await plain()), { iterations: 1 });
+});
