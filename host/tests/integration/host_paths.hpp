@@ -5,6 +5,8 @@ namespace sorn::integration {
 
 inline constexpr const char* kShippedHost = SORN_VOICE_BINARY;
 inline constexpr const char* kProbeHost = SORN_PROBE_BINARY;
+// The benchmarks' WebKitGTK runner (host/bench).
+inline constexpr const char* kProbeRunner = SORN_PROBE_RUNNER;
 // Preloaded, it ends the webview's process as it starts.
 inline constexpr const char* kWebProcessEnds = SORN_WEB_PROCESS_ENDS;
 // The build tree, and the CMake that installs from it.
