@@ -10,11 +10,17 @@ import { median } from './median';
 // Times are taken inside the page and include the layout each change forces.
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/library-browser.bench.ts
 
-const ROUNDS = 5;
+const ROUNDS = 9;
 const SIZES = [1_000, 2_000, 5_000];
 const ENTRY = fileURLToPath(new URL('../e2e/probes/library-probe.ts', import.meta.url));
 
-const served = await serveProbe(ENTRY, 'library bench');
+// Vitest runs with NODE_ENV=test, under which Vite builds Svelte's development runtime; the document ships the
+// production one, so the probe is built as production for figures that mean something.
+const testEnv = process.env['NODE_ENV'];
+process.env['NODE_ENV'] = 'production';
+const served = await serveProbe(ENTRY, 'library bench').finally(() => {
+  process.env['NODE_ENV'] = testEnv;
+});
 const profile = await newProfile();
 const browser = await openBrowser(profile);
 const { page } = await browser.newPage();
@@ -30,11 +36,17 @@ function probe(target: Page, name: Figure): Promise<number> {
   );
 }
 
-async function medianOf(name: Figure): Promise<number> {
-  await probe(page, name);
-  const figures: number[] = [];
-  for (let round = 0; round < ROUNDS; round++) figures.push(await probe(page, name));
-  return median(figures);
+/** Medians of the two figures, taken in turns so that a busy spell on the machine weighs on both alike. */
+async function pairedMedians(plain: Figure, library: Figure): Promise<[number, number]> {
+  await probe(page, plain);
+  await probe(page, library);
+  const plainFigures: number[] = [];
+  const libraryFigures: number[] = [];
+  for (let round = 0; round < ROUNDS; round++) {
+    plainFigures.push(await probe(page, plain));
+    libraryFigures.push(await probe(page, library));
+  }
+  return [median(plainFigures), median(libraryFigures)];
 }
 
 const ratio = (a: number, b: number): string => `${(a / b).toFixed(2)}×`;
@@ -45,12 +57,9 @@ for (const size of SIZES) {
     size,
   );
   const rows = await probe(page, 'rowsInPage');
-  const plain = await medianOf('plainPaint');
-  const paint = await medianOf('firstPaint');
-  const plainSearch = await medianOf('plainSearch');
-  const keystroke = await medianOf('keystroke');
-  const plainSort = await medianOf('plainSort');
-  const sort = await medianOf('sortChange');
+  const [plain, paint] = await pairedMedians('plainPaint', 'firstPaint');
+  const [plainSearch, keystroke] = await pairedMedians('plainSearch', 'keystroke');
+  const [plainSort, sort] = await pairedMedians('plainSort', 'sortChange');
   lines.push(
     `  ${String(size)} recordings (${String(rows)} rows in the page)`,
     `    first paint       ${paint.toFixed(1)} ms (${ratio(paint, plain)} a plain sorted render of every row, ${plain.toFixed(1)} ms)`,

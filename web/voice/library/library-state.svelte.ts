@@ -10,7 +10,13 @@ import {
   SELECTION_FAILED,
   STOP_FIRST,
 } from './library-texts';
-import { defaultOrder, listRecordings, type LibraryView, type SortOrder } from './library-views';
+import {
+  defaultOrder,
+  searchRecordings,
+  sortedView,
+  type LibraryView,
+  type SortOrder,
+} from './library-views';
 import {
   EMPTY_SELECTION,
   pruneSelection,
@@ -67,12 +73,17 @@ export class LibraryState {
 
   readonly all = $derived.by(() => libraryRecordings(this.#ports.state()));
   readonly byId = $derived(indexById(this.all));
-  readonly listing = $derived.by(() =>
-    listRecordings(this.all, this.view, this.order, this.search, {
+  // Sorted apart from the search, so a keystroke only filters the sorted list again.
+  readonly #sorted = $derived.by(() =>
+    sortedView(this.all, this.view, this.order, {
       recent: this.#ports.recent(),
       bookmarks: this.#ports.bookmarks.ids,
     }),
   );
+  readonly listing = $derived.by(() => ({
+    total: this.#sorted.total,
+    listed: searchRecordings(this.#sorted.listed, this.search),
+  }));
   readonly rows = $derived.by<TreeRow[]>(() =>
     this.view === 'folders'
       ? folderTree({

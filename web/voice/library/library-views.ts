@@ -147,6 +147,18 @@ export interface ListedRecordings {
   readonly listed: readonly LibraryRecording[];
 }
 
+/** The view's recordings in the order, before any search. */
+export function sortedView(
+  all: readonly LibraryRecording[],
+  view: LibraryView,
+  order: SortOrder,
+  sources: ViewSources,
+): ListedRecordings {
+  const shown = viewRecordings(all, view, sources);
+  const usable = order === 'recent' && view !== 'recent' ? 'newest' : order;
+  return { total: shown.length, listed: sortRecordings(shown, usable) };
+}
+
 /** The view's recordings sorted, then searched. */
 export function listRecordings(
   all: readonly LibraryRecording[],
@@ -155,7 +167,6 @@ export function listRecordings(
   search: string,
   sources: ViewSources,
 ): ListedRecordings {
-  const shown = viewRecordings(all, view, sources);
-  const usable = order === 'recent' && view !== 'recent' ? 'newest' : order;
-  return { total: shown.length, listed: searchRecordings(sortRecordings(shown, usable), search) };
+  const sorted = sortedView(all, view, order, sources);
+  return { total: sorted.total, listed: searchRecordings(sorted.listed, search) };
 }

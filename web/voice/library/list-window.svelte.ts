@@ -5,9 +5,9 @@ import { revealShift, rowOffsets, rowSlice, type RowSlice } from './row-window';
 // kind, since every row of a kind is one line high.
 
 /** Rows kept in the page beyond the viewport, in pixels on each side. */
-const MARGIN = 600;
+const MARGIN = 400;
 /** A first screenful while nothing is laid out yet. */
-const LEAST_ROWS = 40;
+const LEAST_ROWS = 30;
 const DEFAULT_HEIGHTS: Readonly<Record<string, number>> = { recording: 44, folder: 30 };
 
 const scrolls = (element: Element): boolean =>
