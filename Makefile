@@ -81,11 +81,12 @@ lint: deps $(STAMPS)/tidy
 # The host's static checks (host/.clang-tidy) over the compile commands of the configured build. They take
 # minutes (one compiler front end per file), so lint runs them again only when a host source, the table the
 # bridge header is generated from or the checks changed; `make tidy` always runs them.
+# The benchmark tools (host/bench) are checked like the sources: they are small and link no test framework.
 # The GoogleTest suites and their harness (host/tests) are not checked: every test file pulls in GoogleTest's
 # headers, which makes one about twice as slow to check as a source file, so they would triple the run for code
 # that ships nowhere. They build with the same compiler warnings.
-TIDY_SOURCES := $(shell git ls-files 'host/src/*.cpp' 'host/tools/*.cpp')
-TIDY_INPUTS := $(shell git ls-files 'host/src/*' 'host/tools/*') host/.clang-tidy \
+TIDY_SOURCES := $(shell git ls-files 'host/src/*.cpp' 'host/tools/*.cpp' 'host/bench/*.cpp')
+TIDY_INPUTS := $(shell git ls-files 'host/src/*' 'host/tools/*' 'host/bench/*.cpp') host/.clang-tidy \
 	host/resources/bridge-contract.txt
 
 # Reconfigures first: a build configured before a generator target existed does not know that target yet.
