@@ -186,7 +186,7 @@ describe('calendar plan', () => {
       await reminder.getByRole('button', { name: 'At start' }).click();
       await expect.poll(() => pressed('At start')).toBe('true');
       await reminder.getByRole('button', { name: '15 min before' }).click();
-      await page.getByText('Reminder · 15 min before').waitFor();
+      await page.getByText('Added a reminder · Wed 21. 10. 10:15').waitFor();
       expect(await pressed('15 min before')).toBe('true');
       const reminders = sheet.getByRole('region', { name: 'Reminders' });
       await expect.poll(() => reminders.getByRole('listitem').count()).toBe(1);

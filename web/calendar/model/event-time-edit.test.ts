@@ -187,7 +187,7 @@ describe("the event's reminder", () => {
       {
         op: 'view.bulk',
         args: {
-          label: 'Reminder · 1 day before',
+          label: 'Added a reminder · Thu 5. 3. 14:00',
           steps: [
             { op: 'reminder.remove', args: { id: 'event:meet', key: 'a' } },
             {
@@ -203,9 +203,9 @@ describe("the event's reminder", () => {
       },
     ],
   ])('call for %s', (_, reminders, choice, call) => {
-    expect(eventReminderCall(withReminders(meeting, reminders), choice as never, key)).toEqual(
-      call,
-    );
+    expect(
+      eventReminderCall(withReminders(meeting, reminders), choice as never, key, '2026-03-05'),
+    ).toEqual(call);
   });
 
   it.each([
@@ -213,7 +213,7 @@ describe("the event's reminder", () => {
     ['none', { reminder: null }],
   ])('of a todo goes through its own reminder: %s', (choice, args) => {
     const record = withReminders(errand, [{ key: 'r1', offset: 0 }]);
-    expect(eventReminderCall(record, choice as never, key)).toEqual({
+    expect(eventReminderCall(record, choice as never, key, '2026-03-05')).toEqual({
       op: 'todo.remind',
       args: { id: 'todo:errand', ...args },
     });
@@ -221,7 +221,12 @@ describe("the event's reminder", () => {
 
   it('fires at the moment before the start it names, and a replacement is one undoable step', () => {
     const first = calendarWorkspace([withReminders(meeting, [{ key: 'a', offset: -15 }])]);
-    const call = eventReminderCall(recordById(first, 'event:meet') as StoredRecord, '1h', key);
+    const call = eventReminderCall(
+      recordById(first, 'event:meet') as StoredRecord,
+      '1h',
+      key,
+      '2026-03-05',
+    );
     expect(call?.op).toBe('view.bulk');
     const { state } = run(first, call?.op ?? '', call?.args);
     const record = recordById(state, 'event:meet') as StoredRecord;
@@ -235,7 +240,7 @@ describe("the event's reminder", () => {
 
   it('of a todo event fires before its start, not at 09:00 of its day', () => {
     const start = calendarWorkspace([errand]);
-    const call = eventReminderCall(errand, '15m', key);
+    const call = eventReminderCall(errand, '15m', key, '2026-03-05');
     const { state } = run(start, call?.op ?? '', call?.args);
     expect(dueReminders(state, '2026-03-06T15:44:00')).toEqual([]);
     expect(dueReminders(state, '2026-03-06T15:45:00').map((due) => due.record.id)).toEqual([

@@ -8,7 +8,8 @@ import {
 import {
   eventChoiceOf,
   eventReminderOffset,
-  EVENT_REMINDER_OPTIONS,
+  reminderMoment,
+  whenOf,
   type EventReminderChoice,
 } from '../../todos/reminders/index';
 import { clockText, dayLabel, minuteOfDay, multiDayRange, timeRange } from './texts';
@@ -128,6 +129,7 @@ export function eventReminderCall(
   record: StoredRecord,
   choice: EventReminderChoice,
   newKey: () => string,
+  today: string,
 ): ReminderCall | null {
   if (choice === 'custom') return null;
   const current = eventReminderEntry(record);
@@ -144,12 +146,14 @@ export function eventReminderCall(
     ? [{ op: 'reminder.remove', args: { id: record.id, key: current.key } }]
     : [];
   if (offset === null) return remove[0] ?? null;
-  const label = typeof current?.label === 'string' ? { label: current.label } : {};
+  const kept = typeof current?.label === 'string' ? { label: current.label } : {};
   const add = {
     op: 'reminder.add',
-    args: { id: record.id, key: newKey(), entry: { offset, ...label } },
+    args: { id: record.id, key: newKey(), entry: { offset, ...kept } },
   };
   if (remove.length === 0) return add;
-  const name = EVENT_REMINDER_OPTIONS.find((option) => option.key === choice)?.label ?? '';
-  return { op: 'view.bulk', args: { steps: [...remove, add], label: `Reminder · ${name}` } };
+  // The step's toast says what adding it alone would: when the new reminder fires.
+  const moment = reminderMoment(record, { key: '', offset });
+  const label = moment ? `Added a reminder · ${whenOf(moment, today)}` : 'Added a reminder';
+  return { op: 'view.bulk', args: { steps: [...remove, add], label } };
 }
