@@ -6,6 +6,7 @@ import {
   type ObjectContext,
   type UiRegistration,
 } from '../../runtime/index';
+import { documentTodoPorts } from '../views/ports';
 import { REMINDER_PAGE_TYPES, takesPageReminders } from './add-reminder';
 
 // "Add reminder…" on person, organisation, place and project pages: an entry of the page's menu and a command for
@@ -62,11 +63,9 @@ export function shownRecord(context: ObjectContext): StoredRecord | undefined {
   return state && route.kind === 'object' ? resolveObject(state, route) : undefined;
 }
 
-/** Opens the popover with the document's services, loading it on first use. */
+/** Opens the popover with the document's services, loading the popover on first use (the ports are loaded with
+ * the todos feature anyway). */
 export async function openPageReminder(id: string): Promise<void> {
-  const [{ openAddReminder, pageMoreButton }, { documentTodoPorts }] = await Promise.all([
-    import('./add-reminder-host'),
-    import('../views/ports'),
-  ]);
+  const { openAddReminder, pageMoreButton } = await import('./add-reminder-host');
   openAddReminder({ id, ports: documentTodoPorts(), anchor: pageMoreButton(document) });
 }
