@@ -17,15 +17,37 @@ export interface ProbePage {
   close(): Promise<void>;
 }
 
+export interface ProbeOptions {
+  /**
+   * Build as the shipped document is built: components compiled and Svelte resolved without their development
+   * checks. Benchmarks want this, so their figures are the shipped code's; tests keep the checks.
+   */
+  readonly production?: boolean;
+}
+
 /** Builds `entry` (an absolute path) with the document's fonts and brand files and mounts point `#app`. */
-export async function serveProbe(entry: string, title: string): Promise<ProbePage> {
+export async function serveProbe(
+  entry: string,
+  title: string,
+  options: ProbeOptions = {},
+): Promise<ProbePage> {
   const dir = await mkdtemp(join(tmpdir(), 'sorn-probe-'));
+  const production = options.production === true;
   await build({
     configFile: false,
     root: WEB_ROOT,
     publicDir: PUBLIC_DIR,
     logLevel: 'warn',
-    plugins: [svelte({ compilerOptions: { css: 'external' } })],
+    ...(production
+      ? {
+          mode: 'production',
+          define: { 'process.env.NODE_ENV': JSON.stringify('production') },
+          resolve: { conditions: ['module', 'browser', 'production'] },
+        }
+      : {}),
+    plugins: [
+      svelte({ compilerOptions: { css: 'external', ...(production ? { dev: false } : {}) } }),
+    ],
     build: {
       outDir: dir,
       emptyOutDir: false,

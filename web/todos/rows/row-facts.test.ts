@@ -154,3 +154,32 @@ describe('the moment a reminder fires', () => {
     expect(view && reminderMoment(view)).toBe(expected);
   });
 });
+
+describe('remembered row facts', () => {
+  const state = todosWorkspace([
+    todo('t1', 'Water the roses', { links: { project: GARDEN } }),
+    todo('t2', 'Sweep'),
+  ]);
+  const view = findTodo(state, 'todo:t1')!;
+  const withRecord = (id: string, patch: Record<string, unknown>) => {
+    const recs = new Map(state.recs);
+    recs.set(id, { ...state.recs.get(id)!, ...patch });
+    return { ...state, recs };
+  };
+
+  it.each([
+    ['another todo changed', withRecord('todo:t2', { title: 'Sweep the yard' }), TODAY, true],
+    ['its project renamed', withRecord(GARDEN, { title: 'Orchard' }), TODAY, false],
+    ['its item given a note', withRecord('todo:t1', { body: { folder: 'f' } }), TODAY, false],
+    ['a new day', state, '2026-10-21', false],
+  ])('%s: the same facts object %s', (_name, next, today, same) => {
+    const before = rowFacts(view, state, TODAY);
+    expect(rowFacts(view, next, today) === before).toBe(same);
+  });
+
+  it('reads the renamed project into the chip', () => {
+    expect(rowFacts(view, withRecord(GARDEN, { title: 'Orchard' }), TODAY).context?.label).toBe(
+      'Orchard',
+    );
+  });
+});

@@ -70,9 +70,11 @@ export function reminderMoment(view: TodoView): string | undefined {
   return addMinutes(`${view.day}T${view.time ?? '09:00'}`, reminder.offset).slice(0, 16);
 }
 
-function contextChip(state: WorkspaceState, id: string | undefined): ContextChip | undefined {
-  const record: StoredRecord | undefined = id ? recordById(state, id) : undefined;
-  if (!record) return undefined;
+function contextChip(
+  record: StoredRecord | undefined,
+  href: string | undefined,
+): ContextChip | undefined {
+  if (!record || href === undefined) return undefined;
   const type = typeOfId(record.id);
   const colour =
     type === 'project' ? projectColour(record) : isColour(record.color) ? record.color : undefined;
@@ -80,7 +82,7 @@ function contextChip(state: WorkspaceState, id: string | undefined): ContextChip
   return {
     id: record.id,
     label: shortName(record),
-    href: routeOf(record, state),
+    href,
     ...(colour ? { colour } : {}),
     ...(icon ? { icon } : {}),
   };
@@ -95,13 +97,47 @@ function bellOf(view: TodoView, today: string, open: boolean): ReminderBell | un
   return { label, firedToday: open && view.fired?.slice(0, 10) === today };
 }
 
+interface Remembered {
+  readonly item: StoredRecord | undefined;
+  readonly context: StoredRecord | undefined;
+  readonly href: string | undefined;
+  readonly today: string;
+  readonly facts: RowFacts;
+}
+
+// A todo's view keeps its identity while its item is unchanged, so the facts of a row are remembered per view and
+// handed back as the same object while what else they read is unchanged too: a change to one todo then updates
+// its own row, not every row of a long list.
+const remembered = new WeakMap<TodoView, Remembered>();
+
 export function rowFacts(view: TodoView, state: WorkspaceState, today: string): RowFacts {
+  const item = recordById(state, view.id);
+  const context = view.context ? recordById(state, view.context) : undefined;
+  const href = context ? routeOf(context, state) : undefined;
+  const last = remembered.get(view);
+  if (
+    last &&
+    last.item === item &&
+    last.context === context &&
+    last.href === href &&
+    last.today === today
+  )
+    return last.facts;
+  const facts = factsOf(view, item, contextChip(context, href), today);
+  remembered.set(view, { item, context, href, today, facts });
+  return facts;
+}
+
+function factsOf(
+  view: TodoView,
+  item: StoredRecord | undefined,
+  context: ContextChip | undefined,
+  today: string,
+): RowFacts {
   const status = effectiveStatus(view);
   const done = status === 'done';
   const when = whenOf(view);
-  const item = recordById(state, view.id);
   const bell = bellOf(view, today, !done);
-  const context = contextChip(state, view.context);
   return {
     id: view.id,
     text: view.text,

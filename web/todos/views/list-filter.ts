@@ -140,6 +140,24 @@ function numberMatches(value: number, test: string): boolean {
   return value === Number(test);
 }
 
+// A date value is read once per day, not once per row: a list of thousands of rows tests the same few values, and
+// the quick filters' counts test theirs on every change of the rows.
+const SPANS_KEPT = 256;
+let spansDay = '';
+const spans = new Map<string, DaySpan>();
+function spanOf(test: string, today: string): DaySpan {
+  if (today !== spansDay || spans.size >= SPANS_KEPT) {
+    spans.clear();
+    spansDay = today;
+  }
+  let span = spans.get(test);
+  if (span === undefined) {
+    span = dateValue(test, today) as DaySpan;
+    spans.set(test, span);
+  }
+  return span;
+}
+
 function matchesOne(field: ListField, value: FieldValue, test: string, today: string): boolean {
   if (field.kind === 'yesno') return (test === 'yes') === (value === true);
   if (test === 'none') return isEmpty(value);
@@ -150,7 +168,7 @@ function matchesOne(field: ListField, value: FieldValue, test: string, today: st
   return values.some((one) => {
     switch (field.kind) {
       case 'date': {
-        const span = dateValue(test, today) as DaySpan;
+        const span = spanOf(test, today);
         return typeof one === 'string' && inSpan(one.slice(0, 10), span);
       }
       case 'reference':

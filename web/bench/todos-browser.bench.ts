@@ -1,0 +1,73 @@
+import type { Page } from 'playwright-core';
+import { fileURLToPath } from 'node:url';
+import { afterAll, bench, describe } from 'vitest';
+import { newProfile, openBrowser, serveProbe } from '../e2e/harness';
+import type { TodosProbe } from '../e2e/probes/todos-probe';
+import { median } from './median';
+
+// The todos page's Today view in Chromium with 5,000 open todos: its first paint, a search keystroke and a
+// completion (a click on a row's check until the list is repainted without it), each against plain elements for
+// the same grouped rows (goal: at most 1.5 times that). Times are taken inside the page and include the layout
+// each change forces. Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/todos-browser.bench.ts
+
+const ROUNDS = 5;
+const TODOS = 5_000;
+const ENTRY = fileURLToPath(new URL('../e2e/probes/todos-probe.ts', import.meta.url));
+
+const served = await serveProbe(ENTRY, 'todos bench', { production: true });
+const profile = await newProfile();
+const browser = await openBrowser(profile);
+const { page } = await browser.newPage();
+await page.goto(`${served.server.origin}/`);
+await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
+
+type Figure = Exclude<keyof TodosProbe, 'fill'>;
+
+function probe(target: Page, name: Figure): Promise<number> {
+  return target.evaluate(
+    (name) => (globalThis as unknown as { todosProbe: TodosProbe }).todosProbe[name](),
+    name,
+  );
+}
+
+async function medianOf(name: Figure): Promise<number> {
+  await probe(page, name);
+  const figures: number[] = [];
+  for (let round = 0; round < ROUNDS; round++) figures.push(await probe(page, name));
+  return median(figures);
+}
+
+await page.evaluate(
+  (count) => (globalThis as unknown as { todosProbe: TodosProbe }).todosProbe.fill(count),
+  TODOS,
+);
+const rows = await probe(page, 'rowsInPage');
+const plain = await medianOf('plainPaint');
+const paint = await medianOf('firstPaint');
+const plainSearch = await medianOf('plainSearch');
+const keystroke = await medianOf('keystroke');
+const plainCompletion = await medianOf('plainCompletion');
+const completion = await medianOf('completion');
+const ratio = (a: number, b: number): string => `${(a / b).toFixed(2)}×`;
+console.log(
+  [
+    `Chromium: todos page, Today view (medians of ${String(ROUNDS)}; goal at most 1.5×)`,
+    `  ${String(TODOS)} open todos (${String(rows)} rows in the page)`,
+    `    first paint       ${paint.toFixed(1)} ms (${ratio(paint, plain)} a plain grouped render of the same rows, ${plain.toFixed(1)} ms)`,
+    `    search keystroke  ${keystroke.toFixed(1)} ms (${ratio(keystroke, plainSearch)} a plain grouped render of the matches, ${plainSearch.toFixed(1)} ms)`,
+    `    completion        ${completion.toFixed(1)} ms (${ratio(completion, plainCompletion)} a plain grouped render without the completed row, ${plainCompletion.toFixed(1)} ms)`,
+  ].join('\n'),
+);
+
+afterAll(async () => {
+  await browser.close();
+  await profile.remove();
+  await served.close();
+});
+
+describe('the todos page in Chromium (round trips include the devtools call)', () => {
+  bench('first paint', async () => void (await probe(page, 'firstPaint')), { iterations: 1 });
+  bench('plain grouped render', async () => void (await probe(page, 'plainPaint')), {
+    iterations: 1,
+  });
+});
