@@ -9,6 +9,13 @@ import { fileURLToPath } from 'node:url';
 
 const RUNNER = fileURLToPath(new URL('../../build/sorn-webkit-probe-runner', import.meta.url));
 
+// No session bus: unset, GLib would start one through the display and leave it behind, and a bus would start
+// the accessibility registry, which writes to the runner's standard output, where only the JSON may go.
+const NO_SESSION_BUS = {
+  DBUS_SESSION_BUS_ADDRESS: 'unix:path=/nonexistent/sorn-bench-bus',
+  NO_AT_BRIDGE: '1',
+};
+
 /** Runs `body` (the body of an async function) in the page; answers what it returns. */
 export type EngineRun = (body: string) => Promise<unknown>;
 
@@ -35,7 +42,7 @@ async function runInWebKit(url: string, body: string, timeoutSeconds: number): P
       execFile(
         'xvfb-run',
         ['-a', '-s', '-screen 0 1280x1024x24', RUNNER, ...args],
-        { maxBuffer: 64 * 1024 * 1024 },
+        { maxBuffer: 64 * 1024 * 1024, env: { ...process.env, ...NO_SESSION_BUS } },
         (error, out, err) =>
           error
             ? fail(new Error(`WebKitGTK run failed: ${err.trim() || error.message}`))
