@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen } from '@testing-library/svelte';
+import { cleanup, fireEvent, render, screen, within } from '@testing-library/svelte';
 import { flushSync, tick } from 'svelte';
 import { afterEach, describe, expect, it } from 'vitest';
 import { CommentDrafts } from './comment-drafts.svelte';
@@ -150,8 +150,17 @@ describe('the free-form notes editor', () => {
     const drafts = new CommentDrafts(noFlush);
     render(NotesEditorHarness, { props: { drafts, text: NOTES, commit } });
     flushSync();
-    return { drafts, reading: screen.getByRole('button', { name: /^Recording comments: / }) };
+    const edit = screen.getByRole('button', { name: 'Edit Recording comments' });
+    return { drafts, edit, reading: edit.previousElementSibling as HTMLElement };
   }
+
+  it('puts no link inside a button: the rendered text is plain content with an Edit button beside it', async () => {
+    const { edit, reading } = notes();
+    expect(reading.closest('button, [role="button"]')).toBeNull();
+    expect(within(reading).getByRole('link', { name: 'harbour plan' })).toBeTruthy();
+    await fireEvent.click(edit);
+    expect(screen.getByRole('textbox', { name: 'Recording comments' })).toBeTruthy();
+  });
 
   it('reads as rendered markdown and edits the markdown source', async () => {
     const { reading } = notes();
