@@ -263,6 +263,11 @@ describe('calendar plan', () => {
       await todoPopover.waitFor({ state: 'detached' });
       // A todo over several days is planned on the first with a deadline on the last.
       await month.locator('[data-day="2026-11-27"]').getByText('Move flat').waitFor();
+      // A double click on a cell's free space still opens the new-event sheet for that day.
+      await month.locator('[data-day="2026-11-12"]').dblclick({ position: { x: 40, y: 60 } });
+      const sheet = page.getByRole('dialog', { name: 'New event' });
+      await sheet.getByRole('button', { name: 'Cancel' }).waitFor();
+      expect(await sheet.getByRole('checkbox', { name: 'All day' }).isChecked()).toBe(true);
       expect(problems).toEqual([]);
     });
   });
