@@ -183,6 +183,14 @@ describe('the recordings library', () => {
       await page.keyboard.press('ArrowUp');
       expect(await focused('Bulk 0320')).toBe(true);
       expect(await library.locator('a[data-row]').count()).toBeLessThan(200);
+      // Scrolled back to the top, the focused row stays in the page with the focus, and Down goes on from it.
+      await page.locator('.orbo-sidebar-body').evaluate((body) => {
+        body.scrollTop = 0;
+      });
+      await expect.poll(() => library.locator('li[aria-posinset="1"]').count()).toBe(1);
+      expect(await focused('Bulk 0320')).toBe(true);
+      await page.keyboard.press('ArrowDown');
+      expect(await focused('Bulk 0740')).toBe(true);
 
       // Every view and the health panel, checked by axe.
       const views: [string, string][] = [

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { revealShift, rowOffsets, rowSlice } from './row-window';
+import { revealShift, rowOffsets, rowSlice, withKeptRow } from './row-window';
 
 // Ten rows: a 30-pixel folder row, then nine 44-pixel recording rows (tops 0, 30, 74, 118, …, 382; height 426).
 const offsets = rowOffsets([30, ...Array.from({ length: 9 }, () => 44)]);
@@ -39,5 +39,27 @@ describe('the rows kept in the page', () => {
     ['the last row from the top', 9, 0, 200, 426 - 200],
   ])('scrolls to reveal %s', (_case, index, top, height, shift) => {
     expect(revealShift(offsets, index, top, height)).toBe(shift);
+  });
+});
+
+describe('the focused row kept in the page', () => {
+  // Rows 3 to 5 in the slice: tops 118, 162, 206; row 6 starts at 250.
+  const slice = { start: 3, end: 6, before: 118, after: 426 - 250 };
+
+  it.each([
+    ['no kept row', null, [3, 4, 5], 118, 426 - 250, 0, -1],
+    ['a kept row inside the slice', 4, [3, 4, 5], 118, 426 - 250, 0, -1],
+    ['a kept row above, the gap before the slice', 1, [1, 3, 4, 5], 30, 426 - 250, 118 - 74, 3],
+    ['a kept row below, the gap before it', 8, [3, 4, 5, 8], 118, 426 - 382, 338 - 250, 8],
+    ['a kept row that no longer exists', 12, [3, 4, 5], 118, 426 - 250, 0, -1],
+  ])('%s', (_case, kept, indexes, before, after, gap, gapBefore) => {
+    const shown = withKeptRow(offsets, slice, kept);
+    expect(shown).toEqual({ indexes, before, after, gap, gapBefore });
+    // The rows in the page and the space left out always add up to the whole list.
+    const heights = shown.indexes.reduce(
+      (sum, index) => sum + offsets[index + 1]! - offsets[index]!,
+      0,
+    );
+    expect(shown.before + heights + shown.gap + shown.after).toBe(426);
   });
 });

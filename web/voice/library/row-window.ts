@@ -75,3 +75,46 @@ export function revealShift(
   if (rowBottom > top + height) return rowBottom - (top + height);
   return 0;
 }
+
+export interface ShownRows {
+  /** The indexes of the rows in the page, in order. */
+  readonly indexes: readonly number[];
+  readonly before: number;
+  readonly after: number;
+  /** Pixels left out between the kept row and the slice, put above the row that follows the gap. */
+  readonly gap: number;
+  /** The index of the row that follows the gap, or -1 when there is none. */
+  readonly gapBefore: number;
+}
+
+/**
+ * The slice plus one row kept in the page outside it (the row holding the focus, which would otherwise be lost
+ * when the user scrolls away from it), with the gap between them.
+ */
+export function withKeptRow(
+  offsets: readonly number[],
+  slice: RowSlice,
+  kept: number | null,
+): ShownRows {
+  const range = Array.from({ length: slice.end - slice.start }, (_, at) => slice.start + at);
+  const count = offsets.length - 1;
+  const total = offsets[count] ?? 0;
+  const top = (index: number): number => offsets[index] ?? total;
+  if (kept === null || kept < 0 || kept >= count || (kept >= slice.start && kept < slice.end))
+    return { indexes: range, before: slice.before, after: slice.after, gap: 0, gapBefore: -1 };
+  if (kept < slice.start)
+    return {
+      indexes: [kept, ...range],
+      before: top(kept),
+      after: slice.after,
+      gap: top(slice.start) - top(kept + 1),
+      gapBefore: range.length > 0 ? slice.start : -1,
+    };
+  return {
+    indexes: [...range, kept],
+    before: slice.before,
+    after: total - top(kept + 1),
+    gap: top(kept) - top(slice.end),
+    gapBefore: kept,
+  };
+}
