@@ -9,16 +9,23 @@ import type { EngineRun } from './webkit-runner';
 export const SAVE_ROUNDS = 15;
 export const UNLOCK_ROUNDS = 7;
 
-// The save rounds first: the unlock rounds replace the stored vault.
+// The save rounds first: the unlock rounds replace the stored vault. Then the steps each path is made of.
 const VAULT_SCRIPT = `
 const probe = globalThis.vaultProbe;
 const save = await probe.benchRounds(${SAVE_ROUNDS});
 const unlock = await probe.benchUnlockRounds(${UNLOCK_ROUNDS});
-return { save, unlock };`;
+const parts = {
+  save: await probe.benchParts(),
+  'audio put': await probe.benchAudioParts(),
+  unlock: await probe.benchUnlockParts(),
+};
+return { save, unlock, parts };`;
 
 export interface VaultRounds {
   save: Awaited<ReturnType<VaultProbe['benchRounds']>>;
   unlock: Awaited<ReturnType<VaultProbe['benchUnlockRounds']>>;
+  /** Each path's steps by name, means in milliseconds. */
+  parts: Record<string, Record<string, number>>;
 }
 
 export const measureVault = async (run: EngineRun): Promise<VaultRounds> =>
@@ -74,19 +81,26 @@ const measured = (column: EngineColumn): VaultRounds | null =>
 const figure = (value: number, unit: Row['unit']): string =>
   unit === 'ms' ? `${value.toFixed(1)} ms` : `${value.toFixed(2)}×`;
 
-/**
- * The figures of every engine side by side; with two engines measured, a last column of the second's times over
- * the first's (above 1: the second is slower).
- */
-export function vaultTable(columns: readonly EngineColumn[]): string {
-  const sized = columns.map(measured).find((rounds) => rounds !== null);
+/** The steps of each path as rows, named as the first measured engine names them. */
+function partRows(rounds: VaultRounds): Row[] {
+  return Object.entries(rounds.parts).flatMap(([path, steps]) =>
+    Object.keys(steps).map((step) => ({
+      label: `${path}: ${step}`,
+      unit: 'ms' as const,
+      value: (other: VaultRounds) => other.parts[path]?.[step] ?? NaN,
+    })),
+  );
+}
+
+/** Rows of figures, one column per engine, and with two engines measured the second's times over the first's. */
+function renderRows(rows: readonly Row[], columns: readonly EngineColumn[]): string[] {
   const both = columns.length === 2 && columns.every((column) => measured(column) !== null);
   const header = [
     '',
     ...columns.map((column) => column.engine),
     ...(both ? [`${columns[1]!.engine} ÷ ${columns[0]!.engine}`] : []),
   ];
-  const lines = ROWS.map((row) => {
+  const lines = rows.map((row) => {
     const values = columns.map((column) => {
       const rounds = measured(column);
       return rounds ? row.value(rounds) : null;
@@ -97,17 +111,40 @@ export function vaultTable(columns: readonly EngineColumn[]): string {
   });
   const table = [header, ...lines];
   const widths = header.map((_, at) => Math.max(...table.map((line) => line[at]!.length)));
-  const text = table.map((line) =>
-    line
-      .map((cell, at) => (at === 0 ? cell.padEnd(widths[at]!) : cell.padStart(widths[at]!)))
-      .join('  '),
+  return table.map(
+    (line) =>
+      '  ' +
+      line
+        .map((cell, at) => (at === 0 ? cell.padEnd(widths[at]!) : cell.padStart(widths[at]!)))
+        .join('  ')
+        .trimEnd(),
   );
-  const title = sized
-    ? `Vault of ${sized.save.records} records, ${(sized.save.jsonBytes / 1048576).toFixed(2)} MiB of JSON, ` +
-      `in the page (medians of ${SAVE_ROUNDS} rounds, unlock ${UNLOCK_ROUNDS})`
-    : 'Vault: no engine measured';
+}
+
+/**
+ * The figures of every engine side by side, then the steps each path is made of; with two engines measured, a
+ * last column of the second's times over the first's (above 1: the second is slower).
+ */
+export function vaultTable(columns: readonly EngineColumn[]): string {
+  const sized = columns.map(measured).find((rounds) => rounds != null);
+  if (!sized) {
+    return [
+      'Vault: no engine measured',
+      ...columns.map(
+        (column) =>
+          `  ${column.engine}: ${'missing' in column.rounds ? column.rounds.missing : ''}`,
+      ),
+    ].join('\n');
+  }
   const missing = columns.flatMap((column) =>
     'missing' in column.rounds ? [`  ${column.engine} not measured: ${column.rounds.missing}`] : [],
   );
-  return [title, ...text.map((line) => `  ${line.trimEnd()}`), ...missing].join('\n');
+  return [
+    `Vault of ${sized.save.records} records, ${(sized.save.jsonBytes / 1048576).toFixed(2)} MiB of JSON, ` +
+      `in the page (medians of ${SAVE_ROUNDS} rounds, unlock ${UNLOCK_ROUNDS})`,
+    ...renderRows(ROWS, columns),
+    'Their steps, in the page (means of 5 after a warm-up)',
+    ...renderRows(partRows(sized), columns),
+    ...missing,
+  ].join('\n');
 }

@@ -14,7 +14,12 @@ import {
 import { AudioLedger } from '../../vault/audio/audio-ledger';
 import { sealAudio } from '../../vault/crypto/audio-envelope';
 import { decodeBase64, encodeBase64, platformBase64 } from '../../vault/crypto/base64';
-import { envelopeText } from '../../vault/crypto/envelope';
+import {
+  checkEnvelope,
+  envelopeBytes,
+  envelopeText,
+  vaultAdditionalData,
+} from '../../vault/crypto/envelope';
 import { deriveVaultKey, newSalt, newVaultKey } from '../../vault/crypto/keys';
 import { createVault, unlockVault } from '../../vault/crypto/vault-open';
 import { sealVault } from '../../vault/crypto/vault-seal';
@@ -528,6 +533,52 @@ async function benchUnlockRounds(
   return { jsonBytes, records: document.recs.length, times };
 }
 
+/**
+ * Times of the steps of an unlock of the largest vault, in the page (a diagnostic beside `benchUnlockRounds`):
+ * reading the stored text, checking the envelope and decoding its bytes, PBKDF2, AES-GCM, UTF-8, JSON and the
+ * document's validation. Means of five after one warm-up. Replaces the stored vault, as the unlock rounds do.
+ */
+async function benchUnlockParts(): Promise<Record<string, number>> {
+  const document = largestDocument();
+  const { key, salt } = await newVaultKey(BENCH_PASSPHRASE);
+  const database = new VaultDatabase(await openVaultDatabase());
+  const text = envelopeText(
+    await sealVault(document, key, salt, { validate: validateVaultDocument }),
+  );
+  await database.writeCurrent({ expected: await database.readCurrent(), text });
+  rig = null;
+  const envelope = checkEnvelope(text);
+  const { iv, ciphertext } = envelopeBytes(envelope);
+  const decrypt = () =>
+    crypto.subtle.decrypt(
+      { name: 'AES-GCM', iv, additionalData: vaultAdditionalData(envelope.app, envelope.salt) },
+      key,
+      ciphertext,
+    );
+  const plaintext = await decrypt();
+  const json = new TextDecoder('utf-8', { fatal: true }).decode(plaintext);
+  const times: Record<string, number> = {};
+  const time = async (label: string, work: () => unknown): Promise<void> => {
+    await work();
+    const started = performance.now();
+    for (let i = 0; i < 5; i++) await work();
+    times[label] = (performance.now() - started) / 5;
+  };
+  await time('read the stored text', () => database.readCurrent());
+  await time('check the envelope', () => envelopeBytes(checkEnvelope(text)));
+  await time('PBKDF2', () => deriveVaultKey(BENCH_PASSPHRASE, salt));
+  await time('AES-GCM decrypt', decrypt);
+  await time('UTF-8 decode', () =>
+    new TextDecoder('utf-8', { fatal: true }).decode(plaintext),
+  );
+  await time('JSON.parse', () => JSON.parse(json));
+  await time('JSON.parse, then validate', () =>
+    validateStoredDocument(JSON.parse(json) as unknown),
+  );
+  database.close();
+  return times;
+}
+
 function openBenchDatabase(): Promise<IDBDatabase> {
   return new Promise((done, fail) => {
     const request = indexedDB.open('bench-floor', 1);
@@ -569,6 +620,7 @@ const probe = {
   benchRun,
   benchRounds,
   benchUnlockRounds,
+  benchUnlockParts,
   benchParts,
   benchAudioParts,
   base64Round,
