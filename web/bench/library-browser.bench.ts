@@ -14,13 +14,8 @@ const ROUNDS = 9;
 const SIZES = [1_000, 2_000, 5_000];
 const ENTRY = fileURLToPath(new URL('../e2e/probes/library-probe.ts', import.meta.url));
 
-// Vitest runs with NODE_ENV=test, under which Vite builds Svelte's development runtime; the document ships the
-// production one, so the probe is built as production for figures that mean something.
-const testEnv = process.env['NODE_ENV'];
-process.env['NODE_ENV'] = 'production';
-const served = await serveProbe(ENTRY, 'library bench').finally(() => {
-  process.env['NODE_ENV'] = testEnv;
-});
+// Built as the document ships, without Svelte's development checks.
+const served = await serveProbe(ENTRY, 'library bench', { production: true });
 const profile = await newProfile();
 const browser = await openBrowser(profile);
 const { page } = await browser.newPage();
