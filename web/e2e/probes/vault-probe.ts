@@ -568,9 +568,7 @@ async function benchUnlockParts(): Promise<Record<string, number>> {
   await time('check the envelope', () => envelopeBytes(checkEnvelope(text)));
   await time('PBKDF2', () => deriveVaultKey(BENCH_PASSPHRASE, salt));
   await time('AES-GCM decrypt', decrypt);
-  await time('UTF-8 decode', () =>
-    new TextDecoder('utf-8', { fatal: true }).decode(plaintext),
-  );
+  await time('UTF-8 decode', () => new TextDecoder('utf-8', { fatal: true }).decode(plaintext));
   await time('JSON.parse', () => JSON.parse(json));
   await time('JSON.parse, then validate', () =>
     validateStoredDocument(JSON.parse(json) as unknown),
