@@ -145,8 +145,9 @@ describe('calendar plan', () => {
     await withApp(async ({ server, browser }) => {
       const { page, problems } = await browser.newPage();
       await page.setViewportSize({ width: 1400, height: 900 });
-      // Wednesday 21 October 2026, 09:44 in the workspace's zone (summer time in Ljubljana).
-      await page.clock.install({ time: new Date('2026-10-21T07:44:00Z') });
+      // Wednesday 21 October 2026, 09:30 in the workspace's zone (summer time in Ljubljana): the page's clock runs
+      // on from there, however slowly the steps below go, until it is moved on to just before the reminder.
+      await page.clock.install({ time: new Date('2026-10-21T07:30:00Z') });
       await page.goto(`${server.origin}/#/calendar/week/2026-10-19`);
       await shellShown(page);
       const body = page.getByRole('region', { name: 'Time grid' });
@@ -191,12 +192,15 @@ describe('calendar plan', () => {
       const reminders = sheet.getByRole('region', { name: 'Reminders' });
       await expect.poll(() => reminders.getByRole('listitem').count()).toBe(1);
 
-      // Moved to 10:00, the reminder follows the start: 09:45, a minute from now.
+      // Moved to 10:00, the reminder follows the start: 09:45. Nothing shows five seconds before it.
       await starts.fill('10:00');
       await starts.press('Enter');
       await time.getByText('Wed 21. 10. · 10:00–11:00').waitFor();
       const banner = page.getByRole('alert').filter({ hasText: 'Planning' });
-      await page.clock.runFor(5_000);
+      const justBefore = Date.parse('2026-10-21T07:44:55Z');
+      const now = await page.evaluate(() => Date.now());
+      expect(now).toBeLessThan(justBefore);
+      await page.clock.runFor(justBefore - now);
       expect(await banner.count()).toBe(0);
       await page.clock.runFor(60_000);
       await banner.waitFor();
