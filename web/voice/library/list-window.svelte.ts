@@ -1,8 +1,22 @@
-import { revealShift, rowOffsets, rowSlice, type RowSlice } from './row-window';
+import {
+  revealShift,
+  rowOffsets,
+  rowSlice,
+  withKeptRow,
+  type RowSlice,
+  type ShownRows,
+} from './row-window';
 
 // The part of a list element that its scrolling ancestor shows, followed as the user scrolls or the panes
 // resize, and the slice of rows to put in the page for it. Row heights are read from rows in the page, one per
-// kind, since every row of a kind is one line high.
+// kind, since every row of a kind is one line high. The row holding the focus stays in the page when the list is
+// scrolled away from it, so the focus is not lost with it.
+
+export interface WindowRow {
+  readonly kind: string;
+  /** Tells the row apart from every other; its element carries it as `data-key`. */
+  readonly key: string;
+}
 
 /** Rows kept in the page beyond the viewport, in pixels on each side. */
 const MARGIN = 400;
@@ -24,20 +38,40 @@ export class ListWindow {
   #top = $state(0);
   #height = $state(0);
   #heights = $state<Readonly<Record<string, number>>>(DEFAULT_HEIGHTS);
+  #focused = $state<string | null>(null);
   #list: HTMLElement | null = null;
   #scroller: HTMLElement | null = null;
 
-  readonly #kinds: () => readonly string[];
+  readonly #rows: () => readonly WindowRow[];
   readonly offsets = $derived.by(() =>
-    rowOffsets(this.#kinds().map((kind) => this.#heightOf(kind))),
+    rowOffsets(this.#rows().map((row) => this.#heightOf(row.kind))),
   );
   readonly slice: RowSlice = $derived.by(() =>
     rowSlice(this.offsets, this.#top, this.#height, MARGIN, LEAST_ROWS),
   );
+  /** The rows to put in the page: the slice, and the focused row wherever it is. */
+  readonly shown: ShownRows = $derived.by(() => {
+    const focused = this.#focused;
+    const kept = focused === null ? null : this.#rows().findIndex((row) => row.key === focused);
+    return withKeptRow(this.offsets, this.slice, kept);
+  });
 
-  /** `kinds` gives each row's kind, in list order. */
-  constructor(kinds: () => readonly string[]) {
-    this.#kinds = kinds;
+  /** `rows` gives the list's rows in order. */
+  constructor(rows: () => readonly WindowRow[]) {
+    this.#rows = rows;
+  }
+
+  /** The list's `focusin`: remembers the row the focus went to. */
+  focusIn(event: FocusEvent): void {
+    const row = (event.target as Element | null)?.closest<HTMLElement>('[data-key]');
+    this.#focused = row?.dataset['key'] ?? null;
+  }
+
+  /** The list's `focusout`: forgets the row once the focus went somewhere else (not nowhere). */
+  focusOut(event: FocusEvent): void {
+    const next = event.relatedTarget;
+    if (next instanceof Node && this.#list?.contains(next)) return;
+    if (next !== null) this.#focused = null;
   }
 
   #heightOf(kind: string): number {
