@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { leastUsedColour, type TransactionResult } from '../../records/index';
 import { place, project } from '../../records/testing/fixtures';
+import { opRunner } from '../../records/testing/op-runner';
+import '../../notes/ops/index';
 import { todosWorkspace } from '../testing/workspace';
 import { createdProject, newProjectArgs, paneRecords } from './views-pane';
 
@@ -13,6 +15,8 @@ const state = todosWorkspace([
   project('gone', 'Gone', { archived: '2026-01-01T00:00:00' }),
   place('attic', 'Attic'),
 ]);
+
+const runner = opRunner('pane', '2026-10-20T10:00:00');
 
 const titles = (recs: readonly { title?: unknown }[]) => recs.map((rec) => rec.title);
 
@@ -60,5 +64,22 @@ describe('the views pane', () => {
     expect(
       createdProject(result([{ kind: 'rec', id: roof.id, before: roof, after: roof }])),
     ).toBeUndefined();
+  });
+});
+
+describe('a project made from the pane', () => {
+  it('is created by the engine with the least used colour and found among the changes', () => {
+    const args = newProjectArgs(state, 'Roof')!;
+    const outcome = runner.run(state, 'page.create', {
+      ...args,
+      id: 'project:01roof0000000000000000000',
+      boundFolderId: 'folder:01roof0000000000000000000',
+    });
+    const made = createdProject(outcome.result);
+    expect([made?.title, made?.color, made?.status]).toEqual([
+      'Roof',
+      leastUsedColour(state),
+      'Active',
+    ]);
   });
 });
