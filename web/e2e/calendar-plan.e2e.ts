@@ -1,11 +1,12 @@
 import type { Locator, Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { seriousViolations, shellShown, withApp } from './harness';
+import { seriousViolations, shellShown, storeAndReload, withApp } from './harness';
 
 // The calendar plan in the built document: views switched by keys, an event made by dragging on the week grid,
 // resized, moved to another day and the move undone; a todo dragged from the lane onto a time; the keyboard's
 // slot cursor opening the create popover; an event's times changed in its sheet and its reminder firing as a
-// banner on the page's own clock; all-day items made by dragging across the all-day row and the month grid.
+// banner on the page's own clock; all-day items made by dragging across the all-day row and the month grid; the
+// todo lane resized by keys and pointer, collapsed and folded away on a narrow window.
 
 /** The viewport point of a minute of the day in a column. */
 async function pointAt(column: Locator, minute: number): Promise<{ x: number; y: number }> {
@@ -272,6 +273,103 @@ describe('calendar plan', () => {
       const sheet = page.getByRole('dialog', { name: 'New event' });
       await sheet.getByRole('button', { name: 'Cancel' }).waitFor();
       expect(await sheet.getByRole('checkbox', { name: 'All day' }).isChecked()).toBe(true);
+      expect(problems).toEqual([]);
+    });
+  });
+
+  it('resizes the todo lane by keys and pointer, keeps its size and folds it away', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 1600, height: 900 });
+      await page.goto(`${server.origin}/#/calendar/week`);
+      await shellShown(page);
+      const splitter = page.getByRole('separator', { name: 'Resize todo list' });
+      await splitter.waitFor();
+      const lane = page.getByRole('complementary', { name: 'Todos' });
+      const laneWidth = (): Promise<number> =>
+        lane.evaluate((element) => Math.round(element.getBoundingClientRect().width));
+      const value = async (): Promise<number> =>
+        Number(await splitter.getAttribute('aria-valuenow'));
+      expect(await value()).toBe(320);
+      expect(await laneWidth()).toBe(320);
+      const foldToggle = page.getByRole('button', { name: 'Todos', exact: true });
+      expect(await foldToggle.count()).toBe(0);
+
+      await splitter.focus();
+      await page.keyboard.press('ArrowRight');
+      await page.keyboard.press('Shift+ArrowRight');
+      await page.getByText('400 px').waitFor();
+      expect(await laneWidth()).toBe(400);
+      // End stops where the week keeps its narrowest width beside the lane.
+      await page.keyboard.press('End');
+      const widest = Number(await splitter.getAttribute('aria-valuemax'));
+      expect(await value()).toBe(widest);
+      const calendar = page.getByRole('region', { name: 'Calendar' });
+      const calendarWidth = await calendar.evaluate(
+        (element) => element.getBoundingClientRect().width,
+      );
+      expect(calendarWidth).toBeGreaterThanOrEqual(719);
+      await page.keyboard.press('Home');
+      expect(await value()).toBe(260);
+      expect(await laneWidth()).toBe(260);
+
+      const box = await splitter.boundingBox();
+      if (!box) throw new Error('The splitter is not shown');
+      const x = box.x + box.width / 2;
+      const y = box.y + 300;
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      await page.mouse.move(x + 40, y, { steps: 4 });
+      await page.mouse.move(x + 90, y, { steps: 4 });
+      await page.mouse.up();
+      expect(await value()).toBe(350);
+      expect(await laneWidth()).toBe(350);
+      await storeAndReload(page);
+      await splitter.waitFor();
+      expect(await value()).toBe(350);
+      expect(await laneWidth()).toBe(350);
+      expect(await seriousViolations(page)).toEqual([]);
+
+      // Dragged below its snap the lane collapses; the toolbar's toggle brings it back at its size.
+      const from = await splitter.boundingBox();
+      if (!from) throw new Error('The splitter is not shown');
+      await page.mouse.move(from.x + from.width / 2, y);
+      await page.mouse.down();
+      await page.mouse.move(from.x - 200, y, { steps: 6 });
+      await page.mouse.up();
+      await lane.waitFor({ state: 'detached' });
+      expect(await splitter.count()).toBe(0);
+      expect(await foldToggle.getAttribute('aria-pressed')).toBe('false');
+      await foldToggle.click();
+      await splitter.waitFor();
+      expect(await value()).toBe(350);
+      expect(await foldToggle.count()).toBe(0);
+      // Enter collapses it as well.
+      await splitter.focus();
+      await page.keyboard.press('Enter');
+      await lane.waitFor({ state: 'detached' });
+      await foldToggle.click();
+      await lane.waitFor();
+
+      // Too narrow for the week beside the lane: folded, and the toggle lifts it over the calendar.
+      await page.setViewportSize({ width: 1200, height: 900 });
+      await lane.waitFor({ state: 'detached' });
+      expect(await splitter.count()).toBe(0);
+      await foldToggle.click();
+      await lane.waitFor();
+      expect(await foldToggle.getAttribute('aria-pressed')).toBe('true');
+      expect(await seriousViolations(page)).toEqual([]);
+      await page.keyboard.press('Escape');
+      await lane.waitFor({ state: 'detached' });
+      await foldToggle.click();
+      await lane.waitFor();
+      await calendar.locator('h1').click();
+      await lane.waitFor({ state: 'detached' });
+      // The day view needs less room: the lane is back beside it.
+      await page.keyboard.press('1');
+      await splitter.waitFor();
+      const pageWidth = await page.locator('.plan').evaluate((element) => element.clientWidth);
+      expect(await value()).toBe(Math.min(350, pageWidth - 480));
       expect(problems).toEqual([]);
     });
   });

@@ -24,6 +24,7 @@ export { PANES_PREF, Shell } from './shell.svelte';
 export type { ShellOptions } from './shell.svelte';
 export { ANIMATION_MS, PaneStore, PERSIST_DELAY_MS } from './pane-store.svelte';
 export type { PaneStoreOptions, Timers } from './pane-store.svelte';
+export { contextPanes, providePanes } from './pane-context';
 export {
   CALENDAR_MIN_WIDTH,
   chosenSize,

@@ -45,9 +45,9 @@ export interface PaneStoreOptions {
 export class PaneStore {
   saved = $state.raw<SavedPanes>({});
   live = $state.raw<LiveDrag | null>(null);
-  /** Per-pane size overrides; no page sets any in this build. */
+  /** Per-pane size overrides: the size a page shows when what is beside the pane limits it. */
   eff = $state.raw<Partial<Record<PaneKey, number>>>({});
-  /** Per-pane [minimum, maximum] overrides; no page sets any in this build. */
+  /** Per-pane [minimum, maximum] overrides, set by the page that limits the pane. */
   range = $state.raw<Partial<Record<PaneKey, PaneRange>>>({});
   /** Which of the day lane and the todos navigation is on screen. */
   inner = $state<'todoLane' | 'todosNav' | null>(null);
@@ -87,6 +87,30 @@ export class PaneStore {
       const { [pane]: _removed, ...rest } = this.#collapseInstead;
       this.#collapseInstead = rest;
     };
+  }
+
+  /**
+   * A page that limits a pane by what it shows beside it tells the splitter the size on screen and the range
+   * it allows, so a drag starts from what the user sees and the keys stop where the page stops the pane.
+   */
+  confine(pane: PaneKey, size: number, range: PaneRange): void {
+    if (this.eff[pane] !== size) this.eff = { ...this.eff, [pane]: size };
+    const current = this.range[pane];
+    if (current?.[0] !== range[0] || current[1] !== range[1]) {
+      this.range = { ...this.range, [pane]: range };
+    }
+  }
+
+  /** The page no longer limits the pane. */
+  release(pane: PaneKey): void {
+    if (pane in this.eff) {
+      const { [pane]: _size, ...rest } = this.eff;
+      this.eff = rest;
+    }
+    if (pane in this.range) {
+      const { [pane]: _range, ...rest } = this.range;
+      this.range = rest;
+    }
   }
 
   size(pane: PaneKey): number {

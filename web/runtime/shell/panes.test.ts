@@ -290,3 +290,41 @@ describe('storing', () => {
     expect(write).toHaveBeenCalledOnce();
   });
 });
+
+describe('a pane confined by the page beside it', () => {
+  const confined = (): PaneStore => {
+    const store = new PaneStore({
+      width: () => 1400,
+      read: () => ({ todoLane: { size: 600 } }),
+      write: () => {},
+    });
+    store.confine('todoLane', 380, [260, 380]);
+    return store;
+  };
+
+  it('reports the size on screen and the page range to its splitter', () => {
+    const store = confined();
+    expect(store.size('todoLane')).toBe(380);
+    expect(store.rangeOf('todoLane')).toEqual([260, 380]);
+    expect(keyedSize('End', false, 'end', 300, store.rangeOf('todoLane'))).toBe(380);
+  });
+
+  it.each<[string, number, SavedPanes]>([
+    ['a drag past the page range stops at its end', 900, { todoLane: { size: 380 } }],
+    ['a drag below the snap still collapses', 150, { todoLane: { size: 600, collapsed: true } }],
+  ])('%s', (_, at, expected) => {
+    const store = confined();
+    store.begin('todoLane', store.size('todoLane'));
+    store.drag('todoLane', at);
+    store.end();
+    store.dispose();
+    expect(store.saved).toEqual(expected);
+  });
+
+  it('gives the chosen size and the table range back when released', () => {
+    const store = confined();
+    store.release('todoLane');
+    expect(store.size('todoLane')).toBe(600);
+    expect(store.rangeOf('todoLane')).toEqual([260, 600]);
+  });
+});
