@@ -5,8 +5,9 @@ import type { CalendarProbe } from '../e2e/probes/calendar-probe';
 import { median } from './median';
 
 // The calendar's week view in Chromium with 500 events and 2,000 planned todos in the vault: its first paint (the
-// plan page mounted until laid out) against plain elements for the same week's entries, read from the same records
-// (goal: at most 1.5 times that). Times are taken inside the page and include the layout each paint forces.
+// plan page mounted until laid out) and one step of dragging an event (the pointer's move until the ghost and its
+// label are laid out), each against plain elements for the same week's entries, read from the same records (goal:
+// at most 1.5 times that). Times are taken inside the page and include the layout each paint forces.
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/calendar-browser.bench.ts
 
 const ROUNDS = 7;
@@ -18,6 +19,8 @@ const served = await serveProbe(ENTRY, 'calendar bench', { production: true });
 const profile = await newProfile();
 const browser = await openBrowser(profile);
 const { page } = await browser.newPage();
+// Taller than the probe's page area, so the grid's blocks are in sight for the drag.
+await page.setViewportSize({ width: 1280, height: 900 });
 await page.goto(`${served.server.origin}/`);
 await page.waitForFunction(() => document.documentElement.dataset['probe'] === 'ready');
 
@@ -45,7 +48,15 @@ for (let round = 0; round < ROUNDS; round++) {
   paints.push((await paint()).ms);
   plains.push(await plain());
 }
+const moves: number[] = [];
+for (let round = 0; round < ROUNDS; round++)
+  moves.push(
+    await page.evaluate(() =>
+      (globalThis as unknown as { calendarProbe: CalendarProbe }).calendarProbe.dragMove(15),
+    ),
+  );
 const week = median(paints);
+const move = median(moves);
 const baseline = median(plains);
 console.log(
   [
@@ -53,6 +64,8 @@ console.log(
     `  first paint  ${week.toFixed(1)} ms, ${String(entries)} entries in the page`,
     `  plain render ${baseline.toFixed(1)} ms of the same week's entries`,
     `  ratio        ${(week / baseline).toFixed(2)}× (goal at most 1.5×)`,
+    `  drag move    ${move.toFixed(2)} ms from the pointer's move to the ghost and label laid out, ` +
+      `${(move / baseline).toFixed(2)}× the plain render (goal at most 1.5×)`,
   ].join('\n'),
 );
 

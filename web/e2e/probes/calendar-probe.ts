@@ -1,6 +1,6 @@
 // Loaded into a plain page in Chromium by the calendar's benchmark: the plan page's week view over a workspace of
-// 500 events and 2,000 planned todos, against plain elements for the same week's entries. Every figure is measured
-// inside the page and includes the layout the change forces.
+// 500 events and 2,000 planned todos (its first paint and one step of a drag), against plain elements for the same
+// week's entries. Every figure is measured inside the page and includes the layout the change forces.
 import { flushSync, mount, unmount } from 'svelte';
 import {
   addDays,
@@ -102,6 +102,62 @@ function firstPaint(): { ms: number; entries: number } {
   return { ms, entries };
 }
 
+const pointer = (type: string, x: number, y: number): PointerEvent =>
+  new PointerEvent(type, {
+    pointerId: 7,
+    button: 0,
+    clientX: x,
+    clientY: y,
+    bubbles: true,
+    cancelable: true,
+  });
+
+/**
+ * One step of dragging an event across the week, from the pointer's move until the ghost, the drop place and its
+ * label are laid out: the median of `steps` moves over a painted week.
+ */
+function dragMove(steps: number): number {
+  const target = pageArea();
+  const view = mount(PlanPage, {
+    target,
+    props: { params: { view: 'week', date: MONDAY }, query: new URLSearchParams(), ports: ports() },
+  });
+  flushSync();
+  // A block the pointer can reach: brought into sight, and not under the all-day row.
+  const block = [...target.querySelectorAll<HTMLElement>('.block.event')].find((candidate) => {
+    candidate.scrollIntoView({ block: 'center' });
+    const rect = candidate.getBoundingClientRect();
+    const hit = document.elementFromPoint(rect.left + 5, rect.top + 5);
+    return rect.height > 30 && hit?.closest('.block') === candidate;
+  });
+  if (!block) throw new Error('no event block in sight to drag');
+  const start = block.getBoundingClientRect();
+  const x = start.left + 5;
+  const y = start.top + 5;
+  block.dispatchEvent(pointer('pointerdown', x, y));
+  // Past the distance that makes a press a drag.
+  window.dispatchEvent(pointer('pointermove', x + 20, y + 20));
+  flushSync();
+  const times: number[] = [];
+  for (let step = 1; step <= steps; step++) {
+    const began = performance.now();
+    window.dispatchEvent(
+      pointer('pointermove', x + 20 + (step % 5) * 60, y + 20 + (step % 7) * 12),
+    );
+    flushSync();
+    settle(target);
+    times.push(performance.now() - began);
+  }
+  const dragging = target.querySelector('.drop-label, .ghost') !== null;
+  window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
+  window.dispatchEvent(pointer('pointercancel', x, y));
+  void unmount(view);
+  target.remove();
+  if (!dragging) throw new Error('the moves dragged nothing');
+  times.sort((a, b) => a - b);
+  return times[Math.floor(times.length / 2)] ?? 0;
+}
+
 const minutes = (time: string): number =>
   Number(time.slice(11, 13)) * 60 + Number(time.slice(14, 16));
 
@@ -180,7 +236,7 @@ function plainPaint(): number {
   return elapsed;
 }
 
-export const calendarProbe = { fill, firstPaint, plainPaint };
+export const calendarProbe = { fill, firstPaint, plainPaint, dragMove };
 export type CalendarProbe = typeof calendarProbe;
 
 (globalThis as unknown as { calendarProbe: CalendarProbe }).calendarProbe = calendarProbe;
