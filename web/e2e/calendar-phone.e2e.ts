@@ -38,6 +38,27 @@ describe('calendar on a phone', () => {
       expect(await tabs.nth(0).getAttribute('aria-selected')).toBe('false');
       // Choosing a day of the strip replaces the route rather than adding to the history.
       expect(await page.evaluate(() => history.length)).toBe(entries);
+      // The strip is one tab stop; the arrows move the day and the focus with it, past the week's end too.
+      expect(await tabs.nth(2).getAttribute('tabindex')).toBe('0');
+      expect(await tabs.nth(3).getAttribute('tabindex')).toBe('-1');
+      await page.keyboard.press('End');
+      await page.waitForFunction(() => location.hash === '#/calendar/day/2026-10-25');
+      await page.keyboard.press('ArrowRight');
+      await page.waitForFunction(() => location.hash === '#/calendar/day/2026-10-26');
+      await page.getByRole('tab', { name: 'Mon 26. 10.', selected: true }).waitFor();
+      await page.waitForFunction(
+        () => document.activeElement?.getAttribute('data-day') === '2026-10-26',
+      );
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('ArrowLeft');
+      await page.waitForFunction(() => location.hash === '#/calendar/day/2026-10-21');
+      expect(await page.evaluate(() => document.activeElement?.getAttribute('data-day'))).toBe(
+        '2026-10-21',
+      );
+      expect(await page.evaluate(() => history.length)).toBe(entries);
 
       await choice('Todos').click();
       await page.waitForFunction(() => location.hash === '#/calendar/day/2026-10-21?pane=todos');
