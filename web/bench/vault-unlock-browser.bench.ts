@@ -13,6 +13,10 @@ import { median } from './median';
 // Unlocking a vault of the largest size in Chromium, through the built app: from pressing "Unlock your space"
 // to the workspace on screen, against the PBKDF2 derivation (600,000 iterations) measured in the same page,
 // the floor every unlock pays by design. The vault arrives through the app's own restore.
+// Both ends are taken by the page's own clock: the press by a listener ahead of the app's, the workspace once
+// the frame that first holds its main region has been painted. Timed from outside, the figure would also hold
+// typing the passphrase, the checks before the click, and the devtools' polling for the workspace, which
+// backs off to half a second between looks.
 // Needs the built document: cd web && npx vite build
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/vault-unlock-browser.bench.ts
 
@@ -79,10 +83,48 @@ await dialog.getByRole('button', { name: 'Restore backup' }).click();
 await (await downloaded).cancel();
 await unlockCard(page);
 
+interface UnlockClock {
+  unlockSpent?: Promise<number>;
+}
+
+/** Arms the page: its next press starts the clock, the first painted frame holding the workspace stops it. */
+const armUnlockClock = (): Promise<void> =>
+  page.evaluate(() => {
+    (window as UnlockClock).unlockSpent = new Promise<number>((resolve) => {
+      let pressed: number | null = null;
+      document.addEventListener(
+        'pointerdown',
+        () => {
+          pressed = performance.now();
+        },
+        { capture: true, once: true },
+      );
+      const painted = (): void => {
+        // A message posted from a frame's callback arrives once that frame has been painted.
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now() - (pressed ?? 0));
+        channel.port2.postMessage(null);
+      };
+      const watcher = new MutationObserver(() => {
+        if (pressed === null || document.querySelector('main#main') === null) return;
+        watcher.disconnect();
+        requestAnimationFrame(painted);
+      });
+      watcher.observe(document.body, { childList: true, subtree: true });
+    });
+  });
+
+const readUnlockClock = (): Promise<number> =>
+  page.evaluate(async () => {
+    const spent = (window as UnlockClock).unlockSpent;
+    if (spent === undefined) throw new Error('The unlock clock was not armed.');
+    return spent;
+  });
+
 async function timedUnlock(): Promise<number> {
-  const start = performance.now();
+  await armUnlockClock();
   await unlock();
-  const spent = performance.now() - start;
+  const spent = await readUnlockClock();
   await page.keyboard.press('Control+Shift+L');
   await unlockCard(page);
   return spent;

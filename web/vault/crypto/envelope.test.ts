@@ -1,5 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import { checkEnvelope, envelopeText, MAX_ENVELOPE_TEXT, type VaultEnvelope } from './envelope';
+import {
+  checkEnvelope,
+  envelopeSaltHint,
+  envelopeText,
+  MAX_ENVELOPE_TEXT,
+  type VaultEnvelope,
+} from './envelope';
 
 const b64 = (length: number): string => Buffer.alloc(length, 0x5a).toString('base64');
 
@@ -127,5 +133,26 @@ describe('envelopeText', () => {
     const envelope = { ...valid, ciphertext } as VaultEnvelope;
     expect(envelopeText(envelope)).toBe(JSON.stringify(envelope));
     expect(JSON.parse(envelopeText(envelope))).toEqual(envelope);
+  });
+});
+
+describe('envelopeSaltHint', () => {
+  it('reads the salt from the head of the text this app writes', () => {
+    expect(envelopeSaltHint(envelopeText(valid as VaultEnvelope))).toBe(valid.salt);
+  });
+
+  it.each([
+    [
+      'fields in another order',
+      JSON.stringify(Object.fromEntries(Object.entries(valid).reverse())),
+    ],
+    ['spaces between the fields', JSON.stringify(valid, null, 1)],
+    ['another app', text({ app: 'notes' })],
+    ['a salt of 15 bytes', text({ salt: b64(15) })],
+    ['a salt with a character outside base64', text({ salt: `${b64(16).slice(0, 23)}-` })],
+    ['a salt that is not text', text({ salt: 16 })],
+    ['text cut short in the salt', envelopeText(valid as VaultEnvelope).slice(0, 80)],
+  ])('has no hint for %s', (_, candidate) => {
+    expect(envelopeSaltHint(candidate)).toBeNull();
   });
 });

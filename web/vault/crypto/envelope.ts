@@ -59,6 +59,24 @@ export function envelopeText(envelope: VaultEnvelope): string {
   return `${around.slice(0, -'""}'.length)}"${ciphertext}"}`;
 }
 
+// The head of every envelope text this app writes: the fixed fields in their fixed order, then the salt.
+const SALT_HEAD = `{"version":${ENVELOPE_VERSION},"app":"${VAULT_APP}","kdf":"${KDF_NAME}","iterations":${KDF_ITERATIONS},"salt":"`;
+// Base64 of the 16 salt bytes.
+const SALT_TEXT_LENGTH = 24;
+
+/**
+ * The salt text an envelope text seems to carry, read from its head without parsing the rest, or null when
+ * the text does not start as this app writes it. Only a guess for starting work early: whatever it is used
+ * for must be checked against `checkEnvelope` of the same text before it counts.
+ */
+export function envelopeSaltHint(text: string): string | null {
+  if (!text.startsWith(SALT_HEAD)) return null;
+  const end = SALT_HEAD.length + SALT_TEXT_LENGTH;
+  if (text.charAt(end) !== '"') return null;
+  const salt = text.slice(SALT_HEAD.length, end);
+  return isBase64Alphabet(salt) ? salt : null;
+}
+
 /** The decoded vector and ciphertext of an envelope. */
 export interface EnvelopeBytes {
   iv: Uint8Array<ArrayBuffer>;

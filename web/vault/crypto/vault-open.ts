@@ -1,4 +1,4 @@
-import { platformCrypto } from './crypto-source';
+import { type CryptoSource, platformCrypto } from './crypto-source';
 import { checkEnvelope, envelopeText } from './envelope';
 import {
   type DeviceAccess,
@@ -10,6 +10,34 @@ import {
 import { PASSPHRASES_DIFFER, UNLOCK_FAILED } from './messages';
 import { openVault, sealVault, type VaultCryptoOptions } from './vault-seal';
 import type { VaultStorage } from './vault-storage';
+
+/**
+ * A key being derived from a passphrase ahead of reading the vault, for the salt the stored vault had when last
+ * read. An unlock uses it only when both the passphrase and the checked envelope's salt are the same.
+ */
+export interface EarlyKey {
+  readonly passphrase: string;
+  readonly salt: string;
+  readonly key: Promise<CryptoKey>;
+}
+
+/**
+ * Starts deriving the key for `passphrase` and a salt hint (see `envelopeSaltHint`) while the vault text is still
+ * being read and checked: the derivation is the bulk of an unlock and runs off the page's thread. A failure
+ * surfaces only if the key is used; an unlock whose envelope has another salt derives again. Never started for
+ * an empty passphrase, which is never tried.
+ */
+export function deriveEarly(
+  passphrase: string,
+  salt: string,
+  crypto: CryptoSource = platformCrypto(),
+): EarlyKey | null {
+  if (passphrase === '') return null;
+  const key = deriveVaultKey(passphrase, salt, crypto);
+  // Unused when the envelope turns out to have another salt; its failure must not go unhandled.
+  key.catch(() => undefined);
+  return { passphrase, salt, key };
+}
 
 /** What an unlock yields; the caller decides (after its own checks) whether to hold the key. */
 export interface UnlockedVault<D> extends VaultKeyAndSalt {
@@ -25,10 +53,11 @@ export interface UnlockedVault<D> extends VaultKeyAndSalt {
  * otherwise the key is derived from the typed passphrase. An empty passphrase is never tried: it fails, like a
  * wrong key, with "Could not unlock. Check your passphrase or restore a valid backup." Envelope checks and
  * document validation fail with their own messages; the unlock screen shows the unlock message for all.
+ * An `early` key (see `deriveEarly`) stands in for the derivation when its passphrase and salt match.
  */
 export async function unlockVault<D extends { version: unknown }>(
   text: string,
-  credentials: { passphrase: string; deviceAccess: DeviceAccess | null },
+  credentials: { passphrase: string; deviceAccess: DeviceAccess | null; early?: EarlyKey | null },
   { validate, crypto = platformCrypto() }: VaultCryptoOptions<D>,
 ): Promise<UnlockedVault<D>> {
   const envelope = checkEnvelope(text);
@@ -37,7 +66,9 @@ export async function unlockVault<D extends { version: unknown }>(
   let key: CryptoKey;
   if (device !== null && usedDeviceKey) key = device.key;
   else if (credentials.passphrase === '') throw new Error(UNLOCK_FAILED);
-  else key = await deriveVaultKey(credentials.passphrase, envelope.salt, crypto);
+  else
+    key = await (matchingEarlyKey(credentials, envelope.salt) ??
+      deriveVaultKey(credentials.passphrase, envelope.salt, crypto));
   const document = await openVault(envelope, key, { validate, crypto });
   return {
     key,
@@ -46,6 +77,16 @@ export async function unlockVault<D extends { version: unknown }>(
     legacyText: document.version === 1 ? text : null,
     usedDeviceKey,
   };
+}
+
+function matchingEarlyKey(
+  credentials: { passphrase: string; early?: EarlyKey | null },
+  salt: string,
+): Promise<CryptoKey> | null {
+  const early = credentials.early;
+  return early && early.passphrase === credentials.passphrase && early.salt === salt
+    ? early.key
+    : null;
 }
 
 /** A vault that was just created and written. */

@@ -2,10 +2,11 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { checkEnvelope, envelopeText } from './envelope';
 import { newVaultKey } from './keys';
 import { openVault, sealVault } from './vault-seal';
-import { createVault, unlockVault } from './vault-open';
+import { createVault, deriveEarly, unlockVault } from './vault-open';
 import { type AudioRekeying, VaultSession } from './vault-session';
 import type { AudioSnapshot } from './vault-storage';
 import {
+  countingCrypto,
   freshDocument,
   MemoryVaultStorage,
   testOptions,
@@ -141,6 +142,65 @@ describe('unlockVault', () => {
       testOptions,
     );
     expect(opened.legacyText).toBe(text);
+  });
+});
+
+describe('unlockVault with a key derived early', () => {
+  it('opens with the early key when passphrase and salt match, deriving nothing more', async () => {
+    const { storage, created } = await protectedVault();
+    const { crypto, derivations } = countingCrypto();
+    const early = deriveEarly(PASSPHRASE, created.salt, crypto);
+    const opened = await unlockVault(
+      storage.current as string,
+      { passphrase: PASSPHRASE, deviceAccess: null, early },
+      { ...testOptions, crypto },
+    );
+    expect(opened.document).toEqual(freshDocument());
+    expect(derivations.count).toBe(1);
+  });
+
+  it.each([
+    ['another salt', PASSPHRASE, 'AAAAAAAAAAAAAAAAAAAAAA=='],
+    ['a salt that does not decode', PASSPHRASE, 'not base64'],
+    ['another passphrase', `${PASSPHRASE}.`, null],
+  ])('derives again when the early key was made for %s', async (_, passphrase, salt) => {
+    const { storage, created } = await protectedVault();
+    const { crypto, derivations } = countingCrypto();
+    const early = deriveEarly(passphrase, salt ?? created.salt, crypto);
+    const opened = await unlockVault(
+      storage.current as string,
+      { passphrase: PASSPHRASE, deviceAccess: null, early },
+      { ...testOptions, crypto },
+    );
+    expect(opened.document).toEqual(freshDocument());
+    expect(derivations.count).toBe(salt === 'not base64' ? 1 : 2);
+  });
+
+  it('refuses a wrong passphrase even with the right early key at hand', async () => {
+    const { storage, created } = await protectedVault();
+    const early = deriveEarly(PASSPHRASE, created.salt);
+    await expect(
+      unlockVault(
+        storage.current as string,
+        { passphrase: `${PASSPHRASE}.`, deviceAccess: null, early },
+        testOptions,
+      ),
+    ).rejects.toThrow(UNLOCK_FAILED);
+  });
+
+  it('never derives for an empty passphrase', () => {
+    const { crypto, derivations } = countingCrypto();
+    expect(deriveEarly('', 'AAAAAAAAAAAAAAAAAAAAAA==', crypto)).toBeNull();
+    expect(derivations.count).toBe(0);
+  });
+
+  it('refuses a damaged envelope with its own message, early key or not', async () => {
+    const { storage, created } = await protectedVault();
+    const early = deriveEarly(PASSPHRASE, created.salt);
+    const damaged = (storage.current as string).replace('"iv":"', '"iv":"-');
+    await expect(
+      unlockVault(damaged, { passphrase: PASSPHRASE, deviceAccess: null, early }, testOptions),
+    ).rejects.toThrow('Invalid encrypted vault');
   });
 });
 

@@ -1,7 +1,8 @@
 import { messageOf } from '../../records/index';
 import { AudioStore } from '../audio/audio-store';
 import { UNLOCK_FAILED } from '../crypto/messages';
-import { createVault, unlockVault } from '../crypto/vault-open';
+import { envelopeSaltHint } from '../crypto/envelope';
+import { createVault, deriveEarly, unlockVault } from '../crypto/vault-open';
 import { type HeldVault, VaultSession } from '../crypto/vault-session';
 import type { VaultDatabase } from '../database/vault-database';
 import {
@@ -62,6 +63,11 @@ export class VaultAccess {
   #lastActivity: number;
   /** An automatic open stopped because the document was hidden: it runs again once it is shown. */
   #autoOpenDue = false;
+  /**
+   * The salt the stored vault seemed to have when last read: an unlock by passphrase starts deriving the key
+   * for it while it reads and checks the vault again, and uses that key only if the checked salt is the same.
+   */
+  #saltHint: string | null = null;
 
   constructor(
     ports: AccessPorts,
@@ -147,6 +153,8 @@ export class VaultAccess {
   /** A vault now exists (a restore wrote one). */
   markExists(): void {
     this.#exists = true;
+    // The restored vault has a salt of its own; the next unlock reads it before deriving.
+    this.#saltHint = null;
   }
 
   // Start and open
@@ -156,6 +164,7 @@ export class VaultAccess {
     try {
       this.#database = await this.#ports.openDatabase();
       const current = await this.#database.readCurrent();
+      this.#saltHint = current === null ? null : envelopeSaltHint(current);
       this.#exists = current !== null;
       this.#ready = true;
       automatic = current === null || (await this.#database.readDeviceAccess()) !== null;
@@ -192,8 +201,13 @@ export class VaultAccess {
     const abandon = (): void => {
       if (!byForm) this.#autoOpenDue = true;
     };
+    const early =
+      byForm && this.#saltHint !== null
+        ? deriveEarly(typed.passphrase, this.#saltHint, crypto)
+        : null;
     try {
       const current = await database.readCurrent();
+      this.#saltHint = current === null ? null : envelopeSaltHint(current);
       existed = current !== null;
       let held: HeldVault;
       let document: VaultDocument;
@@ -201,7 +215,7 @@ export class VaultAccess {
         const deviceAccess = byForm ? null : await database.readDeviceAccess();
         const unlocked = await unlockVault(
           current,
-          { passphrase: byForm ? typed.passphrase : '', deviceAccess },
+          { passphrase: byForm ? typed.passphrase : '', deviceAccess, early },
           { ...validation, ...(crypto ? { crypto } : {}) },
         );
         this.#protected = !unlocked.usedDeviceKey;

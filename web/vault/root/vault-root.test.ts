@@ -7,6 +7,7 @@ import {
   RESTORE_FAILED,
 } from '../backup/messages';
 import { backupFile, passphraseVault } from '../testing/backups';
+import { countingCrypto } from '../testing/crypto-fixtures';
 import {
   PASSPHRASE_LENGTH,
   PASSPHRASES_DIFFER,
@@ -101,6 +102,16 @@ describe('starting', () => {
     root.passphrase = PASSPHRASE;
     await root.open(true);
     expect(root).toMatchObject({ unlocked: true, protected: true, error: '', passphrase: '' });
+  });
+
+  it('derives the key once for an unlock by the form, while it reads the vault again', async () => {
+    const { crypto, derivations } = countingCrypto();
+    const { root } = rootHarness(await protectedProfile(), { crypto });
+    await root.start();
+    root.passphrase = PASSPHRASE;
+    await root.open(true);
+    expect(root).toMatchObject({ unlocked: true, protected: true });
+    expect(derivations.count).toBe(1);
   });
 
   it('tells when the local vault cannot be read', async () => {

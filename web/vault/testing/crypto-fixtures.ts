@@ -81,3 +81,23 @@ export class MemoryVaultStorage implements VaultStorage {
     this.writes++;
   }
 }
+
+/** The platform's crypto, counting the PBKDF2 derivations made through it. */
+export function countingCrypto(): { crypto: CryptoSource; derivations: { count: number } } {
+  const derivations = { count: 0 };
+  const subtle = globalThis.crypto.subtle;
+  const counted = {
+    importKey: subtle.importKey.bind(subtle),
+    encrypt: subtle.encrypt.bind(subtle),
+    decrypt: subtle.decrypt.bind(subtle),
+    deriveKey: (...args: Parameters<SubtleCrypto['deriveKey']>) => {
+      derivations.count++;
+      return subtle.deriveKey(...args);
+    },
+  } as unknown as SubtleCrypto;
+  const crypto: CryptoSource = {
+    subtle: counted,
+    getRandomValues: (array) => globalThis.crypto.getRandomValues(array),
+  };
+  return { crypto, derivations };
+}
