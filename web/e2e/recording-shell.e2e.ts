@@ -1,29 +1,12 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { shellShown, withApp } from './harness';
+import { protectWorkspace, shellShown, unlockWorkspace, withApp } from './harness';
 
 // Recording in the built document as a user does it: from the voice page's record button, with the recording bar
 // on the recording's page, the status strip on other pages, and a lock while recording that stops and stores the
 // recording before the vault closes.
 
 const PASSPHRASE = 'correct horse battery staple';
-
-/** Protection on (which locks at once), then unlocked again: the lock keys lock from here on. */
-async function protect(page: Page): Promise<void> {
-  await page.getByRole('button', { name: 'Settings', exact: true }).click();
-  await page.getByRole('switch', { name: 'Password protection' }).click();
-  const dialog = page.getByRole('dialog', { name: 'Turn on password protection' });
-  await dialog.getByLabel('New passphrase').fill(PASSPHRASE);
-  await dialog.getByLabel('Repeat passphrase').fill(PASSPHRASE);
-  await dialog.getByRole('button', { name: 'Continue' }).click();
-  await unlock(page);
-}
-
-async function unlock(page: Page): Promise<void> {
-  await page.getByLabel('Passphrase', { exact: true }).fill(PASSPHRASE);
-  await page.getByRole('button', { name: 'Unlock your space' }).click();
-  await shellShown(page);
-}
 
 /** The number of encrypted audio chunks in the page's vault database. */
 function storedChunks(page: Page): Promise<number> {
@@ -58,7 +41,7 @@ describe('recording in the workspace', () => {
       await page.setViewportSize({ width: 1280, height: 800 });
       await page.goto(`${server.origin}/#/notes`);
       await shellShown(page);
-      await protect(page);
+      await protectWorkspace(page, PASSPHRASE);
       await page.goto(`${server.origin}/#/notes`);
       await page.getByRole('heading', { name: 'A thought worth keeping.' }).waitFor();
 
@@ -86,7 +69,7 @@ describe('recording in the workspace', () => {
       await page.getByRole('button', { name: 'Unlock your space' }).waitFor();
       expect(await storedChunks(page)).toBe(2);
 
-      await unlock(page);
+      await unlockWorkspace(page, PASSPHRASE);
       await page.goto(`${server.origin}/#/notes`);
       await page.getByRole('heading', { name: 'Listen a little closer.' }).waitFor();
       expect(await page.getByText('Recording in progress').count()).toBe(0);

@@ -1,7 +1,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { WORKSPACE_SHORTCUTS, type ShortcutId } from '../runtime/keys/shortcuts';
-import { shellShown, withApp } from './harness';
+import { protectWorkspace, shellShown, unlockWorkspace, withApp } from './harness';
 
 // The workspace's shortcut table in the built document: every key of every row (aliases too) does what its row
 // says from the workspace, and while the focus is in a text field only the rows the table lets through act.
@@ -136,23 +136,6 @@ async function todosPage(page: Page, origin: string): Promise<void> {
 
 const PASSPHRASE = 'correct horse battery staple';
 
-async function unlock(page: Page): Promise<void> {
-  await page.getByLabel('Passphrase', { exact: true }).fill(PASSPHRASE);
-  await page.getByRole('button', { name: 'Unlock your space' }).click();
-  await shellShown(page);
-}
-
-/** Protection on (which locks at once), then unlocked again, so the lock key locks from here on. */
-async function protect(page: Page): Promise<void> {
-  await page.getByRole('button', { name: 'Settings', exact: true }).click();
-  await page.getByRole('switch', { name: 'Password protection' }).click();
-  const dialog = page.getByRole('dialog', { name: 'Turn on password protection' });
-  await dialog.getByLabel('New passphrase').fill(PASSPHRASE);
-  await dialog.getByLabel('Repeat passphrase').fill(PASSPHRASE);
-  await dialog.getByRole('button', { name: 'Continue' }).click();
-  await unlock(page);
-}
-
 describe('the workspace shortcut table', () => {
   it('has a check for every row', () => {
     expect(Object.keys(CHECKS).sort()).toEqual(WORKSPACE_SHORTCUTS.map((row) => row.id).sort());
@@ -180,7 +163,7 @@ describe('the workspace shortcut table', () => {
     await withApp(async ({ server, browser }) => {
       const { page, problems } = await browser.newPage();
       await todosPage(page, server.origin);
-      await protect(page);
+      await protectWorkspace(page, PASSPHRASE);
       await page.evaluate(() => {
         location.hash = '#/todos';
       });
@@ -201,7 +184,7 @@ describe('the workspace shortcut table', () => {
       expect(await page.getByRole('region', { name: 'Recording', exact: true }).count()).toBe(0);
       expect(await page.evaluate(() => location.hash)).toBe('#/todos');
 
-      await unlock(page);
+      await unlockWorkspace(page, PASSPHRASE);
       await todoRow(page).waitFor();
       expect(await page.getByRole('region', { name: 'Recording', exact: true }).count()).toBe(0);
       expect(problems).toEqual([]);

@@ -10,7 +10,13 @@ export { contentPolicy } from './policy';
 export { serveProbe } from './probe-page';
 export { probeSession } from './probe-session';
 export type { ProbeSession } from './probe-session';
-export { seriousViolations, shellShown, storeAndReload } from './workspace-page';
+export {
+  protectWorkspace,
+  seriousViolations,
+  shellShown,
+  storeAndReload,
+  unlockWorkspace,
+} from './workspace-page';
 export type { ProbePage } from './probe-page';
 
 const DIST = new URL('../../dist', import.meta.url).pathname;

@@ -28,3 +28,21 @@ export async function storeAndReload(page: Page): Promise<void> {
   await page.reload();
   await shellShown(page);
 }
+
+/** Unlocks the covered workspace with the passphrase and waits for it. */
+export async function unlockWorkspace(page: Page, passphrase: string): Promise<void> {
+  await page.getByLabel('Passphrase', { exact: true }).fill(passphrase);
+  await page.getByRole('button', { name: 'Unlock your space' }).click();
+  await shellShown(page);
+}
+
+/** Turns password protection on from settings (which locks at once) and unlocks again, so the lock keys lock. */
+export async function protectWorkspace(page: Page, passphrase: string): Promise<void> {
+  await page.getByRole('button', { name: 'Settings', exact: true }).click();
+  await page.getByRole('switch', { name: 'Password protection' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Turn on password protection' });
+  await dialog.getByLabel('New passphrase').fill(passphrase);
+  await dialog.getByLabel('Repeat passphrase').fill(passphrase);
+  await dialog.getByRole('button', { name: 'Continue' }).click();
+  await unlockWorkspace(page, passphrase);
+}
