@@ -5,14 +5,8 @@
 // first paint in Chromium.
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/calendar.bench.ts
 import { bench, describe } from 'vitest';
-import {
-  addDays,
-  baselineRecords,
-  buildState,
-  type StoredRecord,
-  type TimelineEntry,
-} from '../records';
-import { common } from '../records/testing/fixtures';
+import { addDays, baselineRecords, buildState, type TimelineEntry } from '../records';
+import { busyWeekRecords } from '../calendar/testing/busy-week';
 import { todoTimeline } from '../todos/index';
 import {
   calendarTimeline,
@@ -25,30 +19,8 @@ import { hoverLabel, type DraggedEntry } from '../calendar/grid/drop-rules';
 
 const MONDAY = '2026-03-02';
 const WEEK = { from: MONDAY, to: addDays(MONDAY, 6) };
-const pad = (value: number): string => String(value).padStart(2, '0');
 
-const records: StoredRecord[] = [];
-for (let index = 0; index < 500; index += 1) {
-  const day = addDays(MONDAY, index % 7);
-  const hour = 7 + (index % 12);
-  records.push({
-    ...common(`event:e${index}`, 'item', `e${index}`, `Meeting ${index}`),
-    time: {
-      start: `${day}T${pad(hour)}:${pad((index * 15) % 60)}:00`,
-      end: `${day}T${pad(hour + 1)}:00:00`,
-      allDay: index % 25 === 0,
-      source: 'orbo',
-      calendar: 'Personal',
-    },
-  });
-}
-for (let index = 0; index < 2000; index += 1) {
-  const day = addDays(MONDAY, index % 14);
-  records.push({
-    ...common(`todo:t${index}`, 'item', `t${index}`, `Todo ${index}`),
-    task: { status: 'todo', done: null, day },
-  });
-}
+const records = busyWeekRecords(MONDAY, 500, 2000);
 const state = buildState([...baselineRecords(), ...records], [], 1);
 const sources = [todoTimeline, calendarTimeline];
 const plain: TimelineEntry[] = collectTimeline(sources, state, WEEK, MONDAY);

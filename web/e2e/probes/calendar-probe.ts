@@ -9,8 +9,8 @@ import {
   type StoredRecord,
   type WorkspaceState,
 } from '../../records/index';
-import { common } from '../../records/testing/fixtures';
 import { calendarTimeline } from '../../calendar/index';
+import { busyWeekRecords } from '../../calendar/testing/busy-week';
 import PlanPage from '../../calendar/views/PlanPage.svelte';
 import type { PlanPorts } from '../../calendar/views/ports';
 import { todoTimeline } from '../../todos/index';
@@ -32,27 +32,7 @@ let records: StoredRecord[] = [];
 
 /** Replaces the workspace with `events` events over the week and `todos` todos planned over two weeks. */
 function fill(events: number, todos: number): void {
-  records = [];
-  for (let index = 0; index < events; index += 1) {
-    const day = addDays(MONDAY, index % 7);
-    const hour = 7 + (index % 12);
-    records.push({
-      ...common(`event:e${String(index)}`, 'item', `e${String(index)}`, `Meeting ${String(index)}`),
-      time: {
-        start: `${day}T${pad(hour)}:${pad((index * 15) % 60)}:00`,
-        end: `${day}T${pad(hour + 1)}:00:00`,
-        allDay: index % 25 === 0,
-        source: 'orbo',
-        calendar: 'Personal',
-      },
-    });
-  }
-  for (let index = 0; index < todos; index += 1) {
-    records.push({
-      ...common(`todo:t${String(index)}`, 'item', `t${String(index)}`, `Todo ${String(index)}`),
-      task: { status: 'todo', done: null, day: addDays(MONDAY, index % 14) },
-    });
-  }
+  records = busyWeekRecords(MONDAY, events, todos);
   state = buildState([...baselineRecords(), ...records], [], 1);
 }
 
