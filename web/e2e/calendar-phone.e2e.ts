@@ -71,7 +71,7 @@ describe('calendar on a phone', () => {
       const field = lane.getByPlaceholder('Add a todo for Wed 21. 10.…');
       await field.fill('Water the plants');
       await field.press('Enter');
-      await lane.getByRole('button', { name: 'Water the plants' }).waitFor();
+      await lane.getByRole('listitem', { name: 'Water the plants' }).waitFor();
       expect(await seriousViolations(page)).toEqual([]);
 
       await choice('Day').click();

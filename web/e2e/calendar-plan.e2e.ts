@@ -109,14 +109,15 @@ describe('calendar plan', () => {
       const field = lane.getByPlaceholder('Add a todo…');
       await field.fill('Call the bank');
       await field.press('Enter');
-      const row = lane.getByRole('button', { name: 'Call the bank' });
+      const row = lane.getByRole('listitem', { name: 'Call the bank' });
       await row.waitFor();
       const rowBox = await row.boundingBox();
       if (!rowBox) throw new Error('The todo row is not shown');
       const friday = page.locator('[data-drop-target="calendar.slot"]').nth(4);
       await dragBetween(
         page,
-        { x: rowBox.x + 10, y: rowBox.y + rowBox.height / 2 },
+        // Picked up by its text: the check at its start ticks it instead.
+        { x: rowBox.x + rowBox.width / 2, y: rowBox.y + rowBox.height / 2 },
         await pointAt(friday, 840),
       );
       await friday.locator('.block.todo', { hasText: 'Call the bank' }).waitFor();
@@ -124,6 +125,13 @@ describe('calendar plan', () => {
       await friday
         .locator('.block.todo', { hasText: 'Call the bank' })
         .waitFor({ state: 'detached' });
+      // A focused row takes the todo keys: the full stop opens its menu there.
+      await row.focus();
+      await page.keyboard.press('.');
+      const menu = page.getByRole('menu', { name: 'Todo' });
+      await menu.waitFor();
+      await page.keyboard.press('Escape');
+      await menu.waitFor({ state: 'detached' });
 
       await body.focus();
       await page.keyboard.press('ArrowDown');

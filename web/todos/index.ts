@@ -32,6 +32,8 @@ export { default as TodoRow } from './rows/TodoRow.svelte';
 export { CHECK_HOLD_MS, rowFacts } from './rows/row-facts';
 export type { ContextChip, ReminderBell, RowFacts } from './rows/row-facts';
 export { isExternalEvent, rowMenu } from './rows/row-menu';
+export { rowListKeys, type RowKeyActions } from './rows/row-keys';
+export { snoozeMenu } from './page/page-menus';
 export { documentTodoPorts, type TodoPorts } from './views/ports';
 export { relatedTodos, relatesTo } from './section/related-todos';
 export { planCalls, planPresets, type PlanPreset } from './sheet/plan-presets';
