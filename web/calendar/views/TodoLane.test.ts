@@ -21,7 +21,7 @@ afterEach(() => {
 
 const TOMORROW = '2026-03-06';
 
-function setUp(opened: string | null = null) {
+function setUp(opened: string | null = null, phone = false) {
   const records = calendarWorkspace([
     todo('a', 'Call the bank', { task: { status: 'todo', done: null, day: TODAY } }),
     todo('b', 'Buy stamps', { task: { status: 'todo', done: null, day: TODAY } }),
@@ -29,7 +29,7 @@ function setUp(opened: string | null = null) {
     todo('d', 'Paint the fence', { task: { status: 'todo', done: null, day: TOMORROW } }),
   ]);
   const ports = {
-    model: { state: records, today: TODAY, now: NOW, phone: false },
+    model: { state: records, today: TODAY, now: NOW, phone },
     dispatch: vi.fn<TodoPorts['dispatch']>(() => Promise.resolve(null)),
     dispatchMany: vi.fn<TodoPorts['dispatchMany']>(() => Promise.resolve(null)),
     openSheet: vi.fn<TodoPorts['openSheet']>(),
@@ -155,5 +155,49 @@ describe('the todo lane with the keyboard', () => {
     await settle();
     expect(props.onopen).toHaveBeenCalledWith('todo:d');
     expect(rowTabStops(lane)[0]).toBe(row('Paint the fence'));
+  });
+});
+
+describe('the todo lane on a phone', () => {
+  const touch = { pointerType: 'touch', pointerId: 1 };
+  async function swipe(row: HTMLElement, toX: number): Promise<void> {
+    await fireEvent.pointerDown(row, { ...touch, clientX: 100, clientY: 100 });
+    await fireEvent.pointerMove(row, { ...touch, clientX: toX, clientY: 102 });
+    await fireEvent.pointerUp(row, { ...touch, clientX: toX, clientY: 102 });
+  }
+
+  it('ticks a todo swiped right and snoozes one swiped left to tomorrow 09:00', async () => {
+    const { props, ports, row } = setUp(null, true);
+    await swipe(row('Call the bank'), 200);
+    expect(props.ontoggle).toHaveBeenCalledWith('todo:a');
+    await swipe(row('Buy stamps'), 10);
+    expect(ports.dispatch).toHaveBeenCalledWith('todo.snooze', {
+      id: 'todo:b',
+      until: '2026-03-06T09:00:00',
+    });
+    expect(props.ondragtodo).not.toHaveBeenCalled();
+  });
+
+  it('leaves a short swipe alone and does not open the row on the click after it', async () => {
+    const { props, ports, row } = setUp(null, true);
+    await swipe(row('Call the bank'), 150);
+    await fireEvent.click(row('Call the bank'));
+    expect(props.ontoggle).not.toHaveBeenCalled();
+    expect(ports.dispatch).not.toHaveBeenCalled();
+    expect(props.onopen).not.toHaveBeenCalled();
+  });
+
+  it('opens the todo menu on a long press', async () => {
+    vi.useFakeTimers();
+    try {
+      const { ports, row } = setUp(null, true);
+      await fireEvent.pointerDown(row('Sort receipts'), { ...touch, clientX: 100, clientY: 100 });
+      vi.advanceTimersByTime(400);
+      expect(ports.openMenu).toHaveBeenCalledWith(row('Sort receipts'), expect.anything(), {
+        label: 'Todo',
+      });
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
