@@ -396,3 +396,109 @@ describe('projects from the pane and the heading', { timeout: 20000 }, () => {
     ).toEqual([['Delete', 'Needs connection']]);
   });
 });
+
+describe('the todos page on a phone', { timeout: 20000 }, () => {
+  function onPhone(params: Record<string, string>, query = '', phone = true) {
+    const { ports } = fakePagePorts(state);
+    const phonePorts = { ...ports, model: { ...ports.model, phone } };
+    render(TodosPage, { props: { params, query: new URLSearchParams(query), ports: phonePorts } });
+    return ports;
+  }
+  const row = (id: string) => document.querySelector<HTMLElement>(`[data-todo="todo:${id}"]`)!;
+  const touch = { pointerType: 'touch', pointerId: 1 };
+  async function swipe(target: HTMLElement, toX: number): Promise<void> {
+    await fireEvent.pointerDown(target, { ...touch, clientX: 200, clientY: 100 });
+    await fireEvent.pointerMove(target, { ...touch, clientX: toX, clientY: 103 });
+    await fireEvent.pointerUp(target, { ...touch, clientX: toX, clientY: 103 });
+  }
+
+  it('ticks a row swiped right as its check does, and opens the snooze menu of one swiped left', async () => {
+    const ports = onPhone({ view: 'all' }, 'g=none');
+    await swipe(row('free'), 300);
+    expect(ports.dispatch).toHaveBeenCalledWith('todo.toggle', {
+      id: 'todo:free',
+      at: '2026-10-20T10:00:00',
+    });
+    await swipe(row('late'), 100);
+    expect(ports.openMenu).toHaveBeenCalledWith(row('late'), expect.anything(), {
+      label: 'Snooze',
+    });
+  });
+
+  it('makes the row follow the finger, armed past the threshold, and lets it go when lifted', async () => {
+    onPhone({ view: 'all' }, 'g=none');
+    const target = row('free');
+    await fireEvent.pointerDown(target, { ...touch, clientX: 200, clientY: 100 });
+    await fireEvent.pointerMove(target, { ...touch, clientX: 250, clientY: 100 });
+    expect([target.style.transform, target.classList.contains('armed')]).toEqual([
+      'translateX(50px)',
+      false,
+    ]);
+    await fireEvent.pointerMove(target, { ...touch, clientX: 500, clientY: 100 });
+    expect([target.style.transform, target.classList.contains('armed')]).toEqual([
+      'translateX(160px)',
+      true,
+    ]);
+    await fireEvent.pointerCancel(target, { ...touch, clientX: 500, clientY: 100 });
+    expect([target.style.transform, target.classList.contains('armed')]).toEqual(['', false]);
+  });
+
+  it('does nothing for a short swipe and swallows the click that follows it', async () => {
+    const ports = onPhone({ view: 'all' }, 'g=none');
+    await swipe(row('free'), 250);
+    await fireEvent.click(screen.getByText('Whenever'));
+    expect(ports.dispatch).not.toHaveBeenCalled();
+    expect(ports.openMenu).not.toHaveBeenCalled();
+    expect(screen.queryByRole('textbox', { name: 'Title' })).toBeNull();
+  });
+
+  it('opens the row menu on a press held still', async () => {
+    vi.useFakeTimers();
+    try {
+      const ports = onPhone({ view: 'all' }, 'g=none');
+      await fireEvent.pointerDown(row('free'), { ...touch, clientX: 200, clientY: 100 });
+      vi.advanceTimersByTime(399);
+      expect(ports.openMenu).not.toHaveBeenCalled();
+      vi.advanceTimersByTime(1);
+      expect(ports.openMenu).toHaveBeenCalledWith(row('free'), expect.anything(), {
+        label: 'Todo',
+      });
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it('leaves swipes alone while a row is open for editing, and off a phone', async () => {
+    const ports = onPhone({ view: 'all' }, 'g=none');
+    await fireEvent.click(screen.getByText('Whenever'));
+    expect(screen.getByRole('textbox', { name: 'Title' })).toBeTruthy();
+    await swipe(row('late'), 400);
+    expect(ports.dispatch).not.toHaveBeenCalledWith('todo.toggle', expect.anything());
+    cleanup();
+    const desktop = onPhone({ view: 'all' }, 'g=none', false);
+    await swipe(row('late'), 400);
+    expect(row('late').style.transform).toBe('');
+    expect(desktop.dispatch).not.toHaveBeenCalled();
+  });
+
+  it('opens the views from the page title as a menu instead of the pane', async () => {
+    const ports = onPhone({ view: 'today' });
+    expect(screen.queryByRole('navigation', { name: 'Todo views' })).toBeNull();
+    expect(screen.queryByRole('button', { name: 'Show views' })).toBeNull();
+    expect(screen.queryByRole('radiogroup', { name: 'Layout' })).toBeNull();
+    const title = within(screen.getByRole('heading', { level: 1 })).getByRole('button');
+    expect(title.textContent).toBe('Today · Tue 20. 10.');
+    await fireEvent.click(title);
+    const [anchor, items, options] = ports.openMenu.mock.calls[0] ?? [];
+    expect([anchor, options]).toEqual([title, { label: 'Views' }]);
+    expect(items?.filter((item) => item.checked).map((item) => item.label)).toEqual(['Today']);
+    items?.find((item) => item.label === 'Garden')?.run?.();
+    expect(ports.go).toHaveBeenCalledWith('#/todos/p/garden');
+  });
+
+  it('keeps the name of a project view editable, with the views behind a button beside it', async () => {
+    const ports = onPhone({ view: 'project', slug: 'garden' });
+    await fireEvent.click(screen.getByRole('button', { name: 'Views' }));
+    expect(ports.openMenu.mock.calls[0]?.[2]).toEqual({ label: 'Views' });
+  });
+});

@@ -25,25 +25,33 @@ describe('the actions of the todos page', () => {
       { kind: 'project', key: `p:${GARDEN}`, rec: garden },
       true,
       true,
+      true,
       ['Rename', 'Colour…', 'Status…', 'Open project', 'Group by…', 'Hide views'],
     ],
     [
       { kind: 'place', key: `at:${HOME}`, rec: home },
       false,
       true,
+      true,
       ['Rename', 'Colour…', 'Open place', 'Group by…', 'Show views'],
     ],
-    [{ kind: 'done', key: 'done' }, true, false, ['Hide views']],
-  ] as [PageView, boolean, boolean, string[]][])('%o', (page, pane, grouped, labels) => {
-    expect(todosPageActions(page, pane, grouped, actions()).map((action) => action.label)).toEqual(
-      labels,
-    );
-  });
+    [{ kind: 'done', key: 'done' }, true, false, true, ['Hide views']],
+    // A phone has the views menu in place of the pane.
+    [{ kind: 'today', key: 'today' }, false, true, false, ['Group by…']],
+  ] as [PageView, boolean, boolean, boolean, string[]][])(
+    '%o',
+    (page, pane, grouped, toggle, labels) => {
+      expect(
+        todosPageActions(page, pane, grouped, toggle, actions()).map((action) => action.label),
+      ).toEqual(labels);
+    },
+  );
 
   it('sets a project status and colour through its property', () => {
     const run = actions();
     const list = todosPageActions(
       { kind: 'project', key: `p:${GARDEN}`, rec: garden },
+      true,
       true,
       true,
       run,

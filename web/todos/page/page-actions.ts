@@ -20,6 +20,8 @@ export function todosPageActions(
   page: PageView,
   paneShown: boolean,
   grouped: boolean,
+  /** Whether the pane can be shown (a phone has the views menu instead). */
+  paneToggle: boolean,
   actions: TodosPageActions,
 ): PageAction[] {
   const list: PageAction[] = [];
@@ -71,12 +73,14 @@ export function todosPageActions(
   if (grouped) {
     list.push({ id: 'group', label: 'Group by…', kind: 'menu', run: actions.groupBy });
   }
-  list.push({
-    id: 'pane',
-    label: paneShown ? 'Hide views' : 'Show views',
-    kind: 'menu',
-    run: actions.togglePane,
-  });
+  if (paneToggle) {
+    list.push({
+      id: 'pane',
+      label: paneShown ? 'Hide views' : 'Show views',
+      kind: 'menu',
+      run: actions.togglePane,
+    });
+  }
   return list;
 }
 
