@@ -24,6 +24,15 @@ export type {
   WorkspaceState,
 } from './model/record';
 export { FACETS, PAGE_TYPES } from './model/record';
+export {
+  DAY_START,
+  effectiveMoment,
+  MOMENT_SHAPE,
+  momentOf,
+  reminderMoment,
+  upcomingText,
+  whenOf,
+} from './model/reminder-moments';
 
 // Ids
 export {

@@ -1,21 +1,14 @@
 import type { ReminderEntry, StoredRecord } from '../../records/index';
 
+export { MOMENT_SHAPE, momentOf } from '../../records/index';
+
 // Reading reminder entries as they are stored. Entries come from journals, imports and other devices, so every field
 // is read defensively: a field of the wrong kind counts as absent.
-
-/** `YYYY-MM-DDTHH:MM` with optional seconds: the shape every moment of a reminder is given in. */
-export const MOMENT_SHAPE = /^\d{4}-\d{2}-\d{2}T([01]\d|2[0-3]):[0-5]\d(:[0-5]\d)?$/;
 
 /** Types whose records never carry reminders. */
 const NO_REMINDERS = new Set(['folder', 'settings', 'proposal', 'mark']);
 
 export const canCarryReminders = (record: StoredRecord): boolean => !NO_REMINDERS.has(record.type);
-
-/** A moment given as text, with seconds: 16-character values get ":00"; anything else is null. */
-export function momentOf(value: unknown): string | null {
-  if (typeof value !== 'string' || !MOMENT_SHAPE.test(value)) return null;
-  return value.length === 16 ? `${value}:00` : value;
-}
 
 export const textField = (entry: ReminderEntry, key: string): string | undefined => {
   const value = entry[key];

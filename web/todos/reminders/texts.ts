@@ -1,9 +1,4 @@
-import {
-  daysBetween,
-  weekdayDate,
-  type ReminderEntry,
-  type StoredRecord,
-} from '../../records/index';
+import type { ReminderEntry, StoredRecord } from '../../records/index';
 import { textField } from './entry';
 import { effectiveMoment } from './moments';
 
@@ -20,18 +15,7 @@ export function reminderLabel(record: StoredRecord, entry: ReminderEntry): strin
   return title || REMINDER;
 }
 
-/** The weekday date and `HH:MM` of a moment. */
-export const whenOf = (moment: string, today: string): string =>
-  `${weekdayDate(moment.slice(0, 10), today)} ${moment.slice(11, 16)}`;
-
-/** "Today HH:MM", "Tomorrow HH:MM" or the weekday date and time, for lists of reminders. */
-export function upcomingText(moment: string, today: string): string {
-  const ahead = daysBetween(today, moment.slice(0, 10));
-  const clock = moment.slice(11, 16);
-  if (ahead === 0) return `Today ${clock}`;
-  if (ahead === 1) return `Tomorrow ${clock}`;
-  return whenOf(moment, today);
-}
+export { upcomingText, whenOf } from '../../records/index';
 
 export interface NotificationOptions {
   /** Keep the text off the lock screen: only the time shows. */
