@@ -31,30 +31,18 @@
 #include <system_error>
 
 #include "lib/gerror.hpp"
+#include "lib/glib_owned.hpp"
 #include "lib/result.hpp"
 
 namespace {
 
+using sorn::Owned;
+using sorn::OwnedLoop;
+using sorn::OwnedText;
+
 constexpr int kExitFailed = 1;
 constexpr int kExitTimedOut = 2;
 constexpr int kExitUsage = 64;
-
-template <class T>
-struct Unref {
-  void operator()(T* object) const { g_object_unref(object); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, Unref<T>>;
-
-struct GFreeDeleter {
-  void operator()(gchar* text) const { g_free(text); }
-};
-using OwnedText = std::unique_ptr<gchar, GFreeDeleter>;
-
-struct MainLoopUnref {
-  void operator()(GMainLoop* loop) const { g_main_loop_unref(loop); }
-};
-using OwnedLoop = std::unique_ptr<GMainLoop, MainLoopUnref>;
 
 // A toplevel window belongs to GTK until it is destroyed; this destroys it once, whatever happens.
 struct WidgetDestroy {

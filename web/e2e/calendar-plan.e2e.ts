@@ -9,6 +9,21 @@ import { seriousViolations, shellShown, storeAndReload, withApp } from './harnes
 // todo lane resized by keys and pointer, collapsed and folded away on a narrow window.
 
 /** The viewport point of a minute of the day in a column. */
+/**
+ * Opens a week and scrolls its grid to 09:00, so that the morning is on screen whatever the time of the test;
+ * the grid's scrolling body.
+ */
+async function weekFromNine(page: Page, address: string): Promise<Locator> {
+  await page.goto(address);
+  await shellShown(page);
+  const body = page.getByRole('region', { name: 'Time grid' });
+  await body.waitFor();
+  await body.evaluate((element) => {
+    element.scrollTop = (9 / 24) * element.scrollHeight;
+  });
+  return body;
+}
+
 async function pointAt(column: Locator, minute: number): Promise<{ x: number; y: number }> {
   const box = await column.boundingBox();
   if (!box) throw new Error('The column is not shown');
@@ -32,14 +47,7 @@ describe('calendar plan', () => {
     await withApp(async ({ server, browser }) => {
       const { page, problems } = await browser.newPage();
       await page.setViewportSize({ width: 1400, height: 900 });
-      await page.goto(`${server.origin}/#/calendar/week`);
-      await shellShown(page);
-      const body = page.getByRole('region', { name: 'Time grid' });
-      await body.waitFor();
-      // 09:00 at the top, so that the morning is on screen whatever the time of the test.
-      await body.evaluate((element) => {
-        element.scrollTop = (9 / 24) * element.scrollHeight;
-      });
+      await weekFromNine(page, `${server.origin}/#/calendar/week`);
       const columns = page.locator('[data-drop-target="calendar.slot"]');
       const wednesday = columns.nth(2);
       const thursday = columns.nth(3);
@@ -98,13 +106,7 @@ describe('calendar plan', () => {
     await withApp(async ({ server, browser }) => {
       const { page, problems } = await browser.newPage();
       await page.setViewportSize({ width: 1400, height: 900 });
-      await page.goto(`${server.origin}/#/calendar/week`);
-      await shellShown(page);
-      const body = page.getByRole('region', { name: 'Time grid' });
-      await body.waitFor();
-      await body.evaluate((element) => {
-        element.scrollTop = (9 / 24) * element.scrollHeight;
-      });
+      const body = await weekFromNine(page, `${server.origin}/#/calendar/week`);
       const lane = page.getByRole('complementary', { name: 'Todos' });
       const field = lane.getByPlaceholder('Add a todo…');
       await field.fill('Call the bank');
@@ -157,13 +159,7 @@ describe('calendar plan', () => {
       // Wednesday 21 October 2026, 09:30 in the workspace's zone (summer time in Ljubljana): the page's clock runs
       // on from there, however slowly the steps below go, until it is moved on to just before the reminder.
       await page.clock.install({ time: new Date('2026-10-21T07:30:00Z') });
-      await page.goto(`${server.origin}/#/calendar/week/2026-10-19`);
-      await shellShown(page);
-      const body = page.getByRole('region', { name: 'Time grid' });
-      await body.waitFor();
-      await body.evaluate((element) => {
-        element.scrollTop = (9 / 24) * element.scrollHeight;
-      });
+      await weekFromNine(page, `${server.origin}/#/calendar/week/2026-10-19`);
       const wednesday = page.locator('[data-drop-target="calendar.slot"]').nth(2);
       await dragBetween(page, await pointAt(wednesday, 601), await pointAt(wednesday, 659));
       const popover = page.getByRole('dialog', { name: 'New event' });

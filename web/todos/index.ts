@@ -33,7 +33,7 @@ export { CHECK_HOLD_MS, rowFacts } from './rows/row-facts';
 export type { ContextChip, ReminderBell, RowFacts } from './rows/row-facts';
 export { isExternalEvent, rowMenu } from './rows/row-menu';
 export { rowListKeys, type RowKeyActions } from './rows/row-keys';
-export { LONG_PRESS_MS, RowSwipe, type SwipeOutcome } from './rows/row-swipe';
+export { swipeRows, type SwipeRowsOptions } from './rows/swipe-rows';
 export { snoozeMenu } from './page/page-menus';
 export { documentTodoPorts, type TodoPorts } from './views/ports';
 export { relatedTodos, relatesTo } from './section/related-todos';

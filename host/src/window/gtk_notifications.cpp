@@ -135,7 +135,7 @@ void GtkNotifications::on_service_signal(GDBusConnection*, const gchar*, const g
     if (shown == notifications.shown_.end()) return;
     // As a click on it: the page's click handler runs and its window comes to the front. Held
     // while WebKit tells the page, which may close it from the handler.
-    const std::unique_ptr<WebKitNotification, Unref> clicked(
+    const Owned<WebKitNotification> clicked(
         WEBKIT_NOTIFICATION(g_object_ref(shown->second.notification.get())));
     webkit_notification_clicked(clicked.get());
   } else if (std::strcmp(signal, "NotificationClosed") == 0 &&
@@ -147,7 +147,7 @@ void GtkNotifications::on_service_signal(GDBusConnection*, const gchar*, const g
     if (!key) return;
     const auto shown = notifications.shown_.find(*key);
     if (shown == notifications.shown_.end()) return;
-    const std::unique_ptr<WebKitNotification, Unref> ended(std::move(shown->second.notification));
+    const Owned<WebKitNotification> ended(std::move(shown->second.notification));
     g_signal_handler_disconnect(ended.get(), shown->second.closed_handler);
     notifications.shown_.erase(shown);
     // Gone from the desktop: the page hears that it closed.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "lib/glib_owned.hpp"
 #include "lib/notification_ledger.hpp"
 
 namespace sorn::platform {
@@ -30,11 +31,8 @@ class GtkNotifications {
   bool show(WebKitNotification* notification);
 
  private:
-  struct Unref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-  };
   struct Shown {
-    std::unique_ptr<WebKitNotification, Unref> notification;
+    Owned<WebKitNotification> notification;
     gulong closed_handler = 0;
   };
 
@@ -45,8 +43,8 @@ class GtkNotifications {
   static void on_service_signal(GDBusConnection*, const gchar*, const gchar*, const gchar*,
                                 const gchar* signal, GVariant* parameters, gpointer self);
 
-  std::unique_ptr<GDBusConnection, Unref> bus_;
-  std::unique_ptr<GCancellable, Unref> cancellable_;
+  Owned<GDBusConnection> bus_;
+  Owned<GCancellable> cancellable_;
   std::string app_name_;
   std::string desktop_entry_;
   guint subscription_ = 0;

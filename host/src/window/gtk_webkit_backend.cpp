@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "lib/gerror.hpp"
+#include "lib/glib_owned.hpp"
 #include "window/gtk_notifications.hpp"
 #include "window/instance_guard.hpp"
 #include "window/platform.hpp"
@@ -18,18 +19,6 @@ namespace sorn::platform {
 namespace {
 
 using namespace std::chrono_literals;
-
-template <class T>
-struct Unref {
-  void operator()(T* object) const { g_object_unref(object); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, Unref<T>>;
-
-struct GFreeDeleter {
-  void operator()(gchar* text) const { g_free(text); }
-};
-using OwnedText = std::unique_ptr<gchar, GFreeDeleter>;
 
 std::string app_folder(const char* base, const std::string& app_id) {
   const OwnedText path(g_build_filename(base, app_id.c_str(), nullptr));

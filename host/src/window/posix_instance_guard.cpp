@@ -10,19 +10,13 @@
 #include <thread>
 
 #include "lib/gerror.hpp"
+#include "lib/glib_owned.hpp"
 #include "window/instance_guard.hpp"
 
 namespace sorn::platform {
 namespace {
 
 constexpr std::string_view kAnswer = "ok\n";
-
-template <class T>
-struct Unref {
-  void operator()(T* object) const { g_object_unref(object); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, Unref<T>>;
 
 // Asks the lock holder for a window; true once it has answered that it opened one.
 bool ask_for_window(const std::string& socket_path) {

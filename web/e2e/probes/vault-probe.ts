@@ -501,6 +501,19 @@ async function benchRounds(rounds: number): Promise<{
 
 const BENCH_PASSPHRASE = 'correct horse battery staple';
 
+/** Seals the largest vault under the bench passphrase and stores it as the current vault, in place of the rig's. */
+async function storeLargestVault() {
+  const document = largestDocument();
+  const { key, salt } = await newVaultKey(BENCH_PASSPHRASE);
+  const database = new VaultDatabase(await openVaultDatabase());
+  const text = envelopeText(
+    await sealVault(document, key, salt, { validate: validateVaultDocument }),
+  );
+  await database.writeCurrent({ expected: await database.readCurrent(), text });
+  rig = null;
+  return { document, key, salt, text, database };
+}
+
 /**
  * The unlock of the largest vault in the page, in rounds: the PBKDF2 derivation (600,000 iterations) every unlock
  * pays by design, and the whole open as the app's start does it (read the stored text, derive the key, decrypt,
@@ -509,15 +522,8 @@ const BENCH_PASSPHRASE = 'correct horse battery staple';
 async function benchUnlockRounds(
   rounds: number,
 ): Promise<{ jsonBytes: number; records: number; times: Record<'floor' | 'unlock', number[]> }> {
-  const document = largestDocument();
+  const { document, salt, database } = await storeLargestVault();
   const jsonBytes = new TextEncoder().encode(JSON.stringify(document)).length;
-  const { key, salt } = await newVaultKey(BENCH_PASSPHRASE);
-  const database = new VaultDatabase(await openVaultDatabase());
-  const text = envelopeText(
-    await sealVault(document, key, salt, { validate: validateVaultDocument }),
-  );
-  await database.writeCurrent({ expected: await database.readCurrent(), text });
-  rig = null;
   const times = await interleavedRounds(
     {
       floor: () => deriveVaultKey(BENCH_PASSPHRASE, salt),
@@ -539,14 +545,7 @@ async function benchUnlockRounds(
  * document's validation. Means of five after one warm-up. Replaces the stored vault, as the unlock rounds do.
  */
 async function benchUnlockParts(): Promise<Record<string, number>> {
-  const document = largestDocument();
-  const { key, salt } = await newVaultKey(BENCH_PASSPHRASE);
-  const database = new VaultDatabase(await openVaultDatabase());
-  const text = envelopeText(
-    await sealVault(document, key, salt, { validate: validateVaultDocument }),
-  );
-  await database.writeCurrent({ expected: await database.readCurrent(), text });
-  rig = null;
+  const { key, salt, text, database } = await storeLargestVault();
   const envelope = checkEnvelope(text);
   const { iv, ciphertext } = envelopeBytes(envelope);
   const decrypt = () =>
