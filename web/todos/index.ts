@@ -17,6 +17,7 @@ export type {
 // The quick-add field, for every page that lets the user type a todo.
 export {
   chipRow,
+  loadParser as loadQuickParser,
   QuickAddField,
   QuickAddFieldState,
   type ChipView,

@@ -1,14 +1,17 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/svelte';
 import { tick } from 'svelte';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { startKeys } from '../../runtime/index';
-import type { TodoPorts } from '../../todos/index';
+import { loadQuickParser, type TodoPorts } from '../../todos/index';
 import { calendarWorkspace, NOW, TODAY, todo } from '../testing/workspace';
 import TodoLane from './TodoLane.svelte';
 
 // The lane's rows with the keyboard: one tab stop, J and K move it, D ticks, Enter and E open the todo, the
 // menu keys open the todo's menus, and a press on a row offers its todo to the grid's drag.
+
+// The quick-add field loads its parser when it mounts; loading it first keeps that load from outliving a test.
+beforeAll(() => loadQuickParser());
 
 let stopKeys: () => void = () => undefined;
 beforeEach(() => {

@@ -1,13 +1,16 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/svelte';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { OpError } from '../../records/index';
 import { project } from '../../records/testing/fixtures';
 import { startKeys } from '../../runtime/index';
+import { loadParser } from '../quick-add-field/index';
 import { fakePagePorts } from '../testing/page-ports';
 import { GARDEN, todo, todosWorkspace } from '../testing/workspace';
 import TodosPage from './TodosPage.svelte';
 
+// The quick-add field loads its parser when it mounts; loading it first keeps that load from outliving a test.
+beforeAll(() => loadParser());
 afterEach(() => cleanup());
 
 // Today is Tuesday 20 October 2026.

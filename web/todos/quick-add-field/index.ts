@@ -2,6 +2,7 @@
 
 export { default as QuickAddField } from './QuickAddField.svelte';
 export { QuickAddField as QuickAddFieldState } from './quick-add-field.svelte';
+export { loadParser } from './quick-add-field.svelte';
 export type { Dispatch, FieldSettings } from './quick-add-field.svelte';
 export { chipRow } from './chip-row';
 export type { ChipView, QuickDefaults, RemovedDefaults } from './chip-row';

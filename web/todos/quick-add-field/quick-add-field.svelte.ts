@@ -20,7 +20,8 @@ export interface FieldSettings {
   readonly onadded?: (id: string) => void;
 }
 
-const loadParser = (): Promise<QuickAddModule> => import('../quick-add/index');
+/** Loads the parser every field shares; a caller that must not leave the load pending (a test ending) awaits it. */
+export const loadParser = (): Promise<QuickAddModule> => import('../quick-add/index');
 
 /** The first record the transaction created. */
 function createdId(result: TransactionResult): string | undefined {

@@ -1,11 +1,14 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/svelte';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { recordById } from '../../records/index';
+import { loadParser } from '../quick-add-field/index';
 import { fakePorts } from '../testing/ports';
 import { GARDEN, HOME, todo, todosWorkspace } from '../testing/workspace';
 import TodosSection from './TodosSection.svelte';
 
+// The quick-add field loads its parser when it mounts; loading it first keeps that load from outliving a test.
+beforeAll(() => loadParser());
 afterEach(() => cleanup());
 
 const garden = (key: string, day: string, extra: Record<string, unknown> = {}) =>
