@@ -401,8 +401,13 @@ describe('projects from the pane and the heading', { timeout: 20000 }, () => {
 });
 
 describe('the todos page on a phone', { timeout: 20000 }, () => {
-  function onPhone(params: Record<string, string>, query = '', phone = true) {
-    const { ports } = fakePagePorts(state);
+  function onPhone(
+    params: Record<string, string>,
+    query = '',
+    phone = true,
+    prefs: Record<string, unknown> = {},
+  ) {
+    const { ports } = fakePagePorts(state, prefs);
     const phonePorts = { ...ports, model: { ...ports.model, phone } };
     render(TodosPage, { props: { params, query: new URLSearchParams(query), ports: phonePorts } });
     return ports;
@@ -468,6 +473,34 @@ describe('the todos page on a phone', { timeout: 20000 }, () => {
       });
     } finally {
       vi.useRealTimers();
+    }
+  });
+
+  it('lifts a row held still when dragging by touch is on, and opens its menu only when let go', async () => {
+    vi.useFakeTimers();
+    try {
+      const ports = onPhone({ view: 'all' }, 'g=none', true, { 'dnd.touch': true });
+      const vibrate = vi.fn();
+      Object.defineProperty(navigator, 'vibrate', { value: vibrate, configurable: true });
+      await fireEvent.pointerDown(row('free'), { ...touch, clientX: 200, clientY: 100 });
+      vi.advanceTimersByTime(400);
+      await Promise.resolve();
+      expect(ports.openMenu).not.toHaveBeenCalled();
+      expect([vibrate.mock.calls, row('free').classList.contains('lifted')]).toEqual([
+        [[10]],
+        true,
+      ]);
+      await fireEvent.pointerUp(row('free'), { ...touch, clientX: 203, clientY: 104 });
+      expect(ports.openMenu).toHaveBeenCalledWith(row('free'), expect.anything(), {
+        label: 'Todo',
+      });
+      expect(row('free').classList.contains('lifted')).toBe(false);
+      // The click the lifted finger sends is part of the gesture, not a tap that opens the row.
+      await fireEvent.click(screen.getByText('Whenever'));
+      expect(screen.queryByRole('textbox', { name: 'Title' })).toBeNull();
+    } finally {
+      vi.useRealTimers();
+      Reflect.deleteProperty(navigator, 'vibrate');
     }
   });
 

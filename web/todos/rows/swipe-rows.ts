@@ -8,6 +8,8 @@ import { LONG_PRESS_MS, RowSwipe } from './row-swipe';
 export interface SwipeRowsOptions {
   /** Whether a touch may start a gesture now (a phone, and no row open for editing). */
   readonly enabled: boolean;
+  /** Whether a press held still opens the menu (by default it does); off where holding lifts the row to drag. */
+  readonly longPress?: boolean;
   readonly done: (id: string, row: HTMLElement) => void;
   readonly snooze: (id: string, row: HTMLElement) => void;
   readonly menu: (id: string, row: HTMLElement) => void;
@@ -39,6 +41,7 @@ export function swipeRows(
     pressed = { id, row, pointer: event.pointerId };
     swipe.press(event.clientX, event.clientY, event.timeStamp);
     clearTimeout(holdTimer);
+    if (options.longPress === false) return;
     const at = event.timeStamp;
     holdTimer = setTimeout(() => {
       if (pressed && swipe.hold(at + LONG_PRESS_MS) === 'menu')
