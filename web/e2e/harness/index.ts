@@ -18,6 +18,8 @@ export {
   unlockWorkspace,
 } from './workspace-page';
 export type { ProbePage } from './probe-page';
+export { middleOf, touchscreen } from './touch';
+export type { Finger, Point, Touchscreen } from './touch';
 
 const DIST = new URL('../../dist', import.meta.url).pathname;
 /** Serves the built document the way the host does. */

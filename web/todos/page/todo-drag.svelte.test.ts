@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { CLICK_SWALLOW_MS } from '../rows/row-swipe';
 import { TOUCH_LIFT_MS, TodoDrag, type FindHover, type Release } from './todo-drag.svelte';
 
 const plan = { label: 'Plan for Thu 22. 10.', refusal: null, calls: [] };
@@ -40,6 +41,15 @@ describe('a drag of todos', () => {
       { kind: 'none' },
       false,
     ]);
+  });
+
+  it('keeps the click of a press elsewhere that follows the drop at once', () => {
+    const drag = new TodoDrag();
+    drag.press(['todo:a'], 1, 0, 0);
+    drag.move(1, 0, 50, overArea);
+    drag.release(1, 0, 60, overArea);
+    drag.pressedElsewhere();
+    expect(drag.takeClick()).toBe(false);
   });
 
   it('is a plain click when released before it began', () => {
@@ -152,6 +162,15 @@ describe('a drag by touch', () => {
     expect([onLift.mock.calls.length > 0, drag.active]).toEqual([lifts, active]);
     expect(drag.release(7, ...at, overArea).kind).toBe(release);
     expect(drag.takeClick()).toBe(click);
+  });
+
+  it('claims the click after a lift only for a moment, so a later tap on the opened menu counts', () => {
+    const drag = new TodoDrag();
+    drag.pressTouch(['todo:a'], 1, 0, 0, () => {});
+    vi.advanceTimersByTime(TOUCH_LIFT_MS);
+    expect(drag.release(1, 0, 0, overArea).kind).toBe('long');
+    vi.advanceTimersByTime(CLICK_SWALLOW_MS);
+    expect(drag.takeClick()).toBe(false);
   });
 
   it('does not lift a press that was cancelled or released before its time', () => {

@@ -1,3 +1,4 @@
+import { CLICK_SWALLOW_MS } from '../rows/row-swipe';
 import type { DropPlan } from './drop-areas';
 
 // One drag of todos on the page, from the press to the release. It follows one pointer and ignores others; the
@@ -44,8 +45,8 @@ export class TodoDrag {
   #hover = $state.raw<Hover | null>(null);
   #point = $state.raw<{ x: number; y: number }>({ x: 0, y: 0 });
   #liftTimer: ReturnType<typeof setTimeout> | undefined;
-  /** The click that follows a drag is not a click on the row. */
-  #swallowClick = false;
+  /** Until when the click that follows a drag is not a click on what lies under the pointer. */
+  #swallowUntil = 0;
 
   get active(): boolean {
     return this.#active;
@@ -66,6 +67,11 @@ export class TodoDrag {
   /** Whether a finger has lifted its row, dragging or not yet; the page must not scroll under it. */
   get lifted(): boolean {
     return this.#lifted;
+  }
+
+  /** A new press anywhere: the click that comes after it is its own, whatever drag came before. */
+  pressedElsewhere(): void {
+    this.#swallowUntil = 0;
   }
 
   press(ids: readonly string[], pointerId: number, x: number, y: number): void {
@@ -91,7 +97,7 @@ export class TodoDrag {
 
   #start(ids: readonly string[], pointerId: number, x: number, y: number, touch: boolean): boolean {
     // A drag dropped away from the rows leaves no click to swallow; the next press must not lose its own.
-    this.#swallowClick = false;
+    this.#swallowUntil = 0;
     if (this.#press || ids.length === 0) return false;
     this.#press = { pointerId, x, y, ids, touch };
     return true;
@@ -125,7 +131,7 @@ export class TodoDrag {
     const wasLifted = this.#lifted;
     this.cancel();
     if (!wasActive && !wasLifted) return { kind: 'none' };
-    this.#swallowClick = true;
+    this.#swallowUntil = Date.now() + CLICK_SWALLOW_MS;
     if (!wasActive) return { kind: 'long', ids: press.ids };
     return { kind: 'drop', hover: find(x, y, press.ids) };
   }
@@ -139,10 +145,13 @@ export class TodoDrag {
     this.#hover = null;
   }
 
-  /** Whether a click should be ignored because a drag just ended; asks only once. */
+  /**
+   * Whether a click should be ignored because a drag or a lift just ended; asks only once. A finger's long press
+   * may send no click at all, so the claim runs out instead of eating a later tap on the menu it opened.
+   */
   takeClick(): boolean {
-    const swallow = this.#swallowClick;
-    this.#swallowClick = false;
+    const swallow = Date.now() < this.#swallowUntil;
+    this.#swallowUntil = 0;
     return swallow;
   }
 }

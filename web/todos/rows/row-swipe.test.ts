@@ -70,6 +70,12 @@ describe('row gestures on a phone', () => {
     expect(tapped.swallowsClick(110)).toBe(false);
   });
 
+  it('leaves the click of a new press alone, however soon it follows a gesture', () => {
+    const swiped = gesture([['move', 190, 100, 100]], 200).swipe;
+    swiped.pressedElsewhere();
+    expect(swiped.swallowsClick(210)).toBe(false);
+  });
+
   it('a cancelled swipe does nothing', () => {
     const swipe = new RowSwipe();
     swipe.press(100, 100, 0);

@@ -82,6 +82,11 @@ export class RowSwipe {
     return null;
   }
 
+  /** A new press anywhere: the click that comes after it is its own, whatever gesture came before. */
+  pressedElsewhere(): void {
+    this.#gestureEnded = -Infinity;
+  }
+
   /** Whether a click at this moment is the tail of a gesture rather than a tap. */
   swallowsClick(at: number): boolean {
     return at - this.#gestureEnded < CLICK_SWALLOW_MS;

@@ -74,7 +74,12 @@ export function swipeRows(
   const onpointerup = (event: PointerEvent): void => lift(event, false);
   const onpointercancel = (event: PointerEvent): void => lift(event, true);
 
-  /** The click the lifted finger sends after a swipe, a long press or a scroll is not a tap on the row. */
+  /**
+   * The click the lifted finger sends after a swipe, a long press or a scroll is not a tap on the row, nor on the
+   * menu's backdrop that a long press put under the finger; so it is caught before anything on the page sees it.
+   */
+  const onanypress = (): void => swipe.pressedElsewhere();
+
   function onclick(event: MouseEvent): void {
     if (!swipe.swallowsClick(event.timeStamp)) return;
     event.stopPropagation();
@@ -85,7 +90,9 @@ export function swipeRows(
   list.addEventListener('pointermove', onpointermove);
   list.addEventListener('pointerup', onpointerup);
   list.addEventListener('pointercancel', onpointercancel);
-  list.addEventListener('click', onclick, true);
+  const doc = list.ownerDocument;
+  doc.addEventListener('click', onclick, true);
+  doc.addEventListener('pointerdown', onanypress, true);
   return {
     update(next) {
       options = next;
@@ -102,7 +109,8 @@ export function swipeRows(
       list.removeEventListener('pointermove', onpointermove);
       list.removeEventListener('pointerup', onpointerup);
       list.removeEventListener('pointercancel', onpointercancel);
-      list.removeEventListener('click', onclick, true);
+      doc.removeEventListener('click', onclick, true);
+      doc.removeEventListener('pointerdown', onanypress, true);
     },
   };
 }
