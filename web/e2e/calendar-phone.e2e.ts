@@ -1,8 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import { seriousViolations, shellShown, withApp } from './harness';
+import { middleOf, seriousViolations, shellShown, touchscreen, withApp } from './harness';
 
 // The calendar on a phone-sized window: one column with the "Calendar view" switch between the todo list, a day
-// with its week strip, and the month as dots; a week route becomes its day.
+// with its week strip, and the month as dots; a week route becomes its day. The todo list's rows answer a finger:
+// a swipe to the right ticks, one to the left snoozes, a press held still opens the row's menu.
 
 describe('calendar on a phone', () => {
   it('switches between todos, a day with its week strip and the month of dots', async () => {
@@ -99,6 +100,61 @@ describe('calendar on a phone', () => {
       await page.mouse.click(box.x + box.width / 2, box.y + box.height - 4);
       await page.waitForFunction(() => location.hash === '#/calendar/day/2026-10-23');
       expect(await tabs.nth(4).getAttribute('aria-selected')).toBe('true');
+      expect(problems).toEqual([]);
+    });
+  });
+
+  it('ticks a todo swiped right, snoozes one swiped left and opens the menu of one held', async () => {
+    await withApp(async ({ server, browser }) => {
+      const { page, problems } = await browser.newPage();
+      await page.setViewportSize({ width: 390, height: 800 });
+      await page.goto(`${server.origin}/#/calendar`);
+      await shellShown(page);
+      const today = await page.evaluate(() => {
+        const now = new Date();
+        const two = (n: number) => String(n).padStart(2, '0');
+        return `${String(now.getFullYear())}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+      });
+      await page.goto(`${server.origin}/#/calendar/day/${today}?pane=todos`);
+      const lane = page.getByRole('complementary', { name: 'Todos' });
+      const field = lane.getByPlaceholder('Add a todo for today…');
+      for (const text of ['Mow the lawn', 'Oil the hinges', 'Pay the rent']) {
+        await field.fill(text);
+        await field.press('Enter');
+        await lane.getByRole('listitem', { name: text }).waitFor();
+      }
+      const todayGroup = lane.getByRole('region', { name: 'Today' });
+      const row = (text: string) => lane.getByRole('listitem', { name: text });
+      const textOf = (text: string) => row(text).locator('.text');
+      const finger = await touchscreen(page);
+
+      // Short of the threshold nothing happens and the row opens no sheet.
+      await finger.swipe(await middleOf(textOf('Mow the lawn')), 60, 0);
+      await expect.poll(() => row('Mow the lawn').evaluate((li) => li.style.transform)).toBe('');
+      expect(
+        await row('Mow the lawn').getByRole('checkbox', { name: 'Done', checked: false }).count(),
+      ).toBe(1);
+      expect(page.url()).toContain('pane=todos');
+      expect(page.url()).not.toContain('todo/');
+
+      // Far enough to the right: done, and gone from the open todos.
+      await finger.swipe(await middleOf(textOf('Mow the lawn')), 100, 0);
+      await row('Mow the lawn').waitFor({ state: 'detached' });
+
+      // To the left: its reminder put off to the first snooze choice at once, without a menu.
+      await finger.swipe(await middleOf(textOf('Oil the hinges')), -100, 0);
+      await page.getByText(/^Snoozed until \S+ 09:00$/).waitFor();
+      expect(await page.getByRole('menu').count()).toBe(0);
+      expect(await todayGroup.getByRole('listitem', { name: 'Oil the hinges' }).count()).toBe(1);
+
+      // Held still: the todo's menu, which its own click does not close.
+      await finger.longPress(await middleOf(textOf('Pay the rent')), 700);
+      const menu = page.getByRole('menu', { name: 'Todo' });
+      await menu.waitFor();
+      await page.waitForTimeout(100);
+      expect(await menu.count()).toBe(1);
+      expect(page.url()).not.toContain('todo/');
+      await finger.close();
       expect(problems).toEqual([]);
     });
   });
