@@ -27,7 +27,7 @@ export type { ChunkFailureFlag } from './chunks';
 
 // Registry
 export { BASE_UNIT, registry, typeKeyOf, UiRegistry } from './registry/ui-registry';
-export { ADD_REMINDER_ROW } from './registry/types';
+export { ADD_REMINDER_ROW, FLOATING_QUICK_ADD } from './registry/types';
 export type {
   ActionLoader,
   ActionProvider,

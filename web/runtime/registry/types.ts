@@ -39,6 +39,10 @@ export type SheetLoader = ComponentLoader<SheetProps>;
 /** The sheet part the item sheet ends its Reminders facet with, registered by the feature that adds reminders. */
 export const ADD_REMINDER_ROW = 'reminder-add';
 
+/** What the shell's floating quick add on phones shows in its sheet, registered by the feature that adds todos;
+ *  it is given `close` to call once the todo is added. */
+export const FLOATING_QUICK_ADD = 'quick-add-floating';
+
 /** What the object page gives a section component. */
 export type SectionProps = {
   record: StoredRecord;

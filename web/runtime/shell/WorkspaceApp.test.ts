@@ -16,6 +16,8 @@ import { WorkspaceLink } from './mounted-workspace';
 import { WorkspaceModel } from '../workspace-model.svelte';
 import WorkspaceApp from './WorkspaceApp.svelte';
 import SearchSidebar from './testing/SearchSidebar.svelte';
+import { registry } from '../registry/ui-registry';
+import { FLOATING_QUICK_ADD } from '../registry/types';
 
 const disconnects: (() => void)[] = [];
 
@@ -202,6 +204,26 @@ describe('the phone layout', () => {
     flushSync();
     expect(app?.classList.contains('phone')).toBe(false);
     expect(document.getElementById('workspace-sidebar')).not.toBeNull();
+  });
+
+  it('offers the floating quick add on phones only, when a feature gave it a field', async () => {
+    const floating = () => screen.queryByRole('button', { name: 'Add a todo' });
+    await mount('#/notes');
+    setWidth(760);
+    flushSync();
+    expect(floating()).toBeNull();
+    cleanup();
+
+    registry.sheet(FLOATING_QUICK_ADD, () => import('./testing/QuickAddProbe.svelte'));
+    disconnects.push(() => registry.sheets.delete(FLOATING_QUICK_ADD));
+    setWidth(1280);
+    await mount('#/notes');
+    expect(floating()).toBeNull();
+    setWidth(760);
+    flushSync();
+    await fireEvent.click(floating() as HTMLElement);
+    await screen.findByLabelText('Probe field');
+    expect(screen.getByRole('dialog', { name: 'Add a todo' })).toBeTruthy();
   });
 
   it('keeps a stored closed sidebar closed on wide layouts only', async () => {

@@ -65,6 +65,9 @@ export type {
   WorkspaceParts,
 } from './workspace-parts.svelte';
 export { pageActions, PageActions } from './page-actions.svelte';
+export { NO_QUICK_ADD_OFFER, QuickAddOffers, quickAddOffers } from './quick-add-offer.svelte';
+export type { QuickAddOffer } from './quick-add-offer.svelte';
+export { default as FloatingQuickAdd } from './FloatingQuickAdd.svelte';
 export type { PageAction } from './page-actions.svelte';
 export { breadcrumbPath, shownCrumbs } from './breadcrumbs';
 export type { Crumb } from './breadcrumbs';
