@@ -18,6 +18,7 @@ export {
   unlockWorkspace,
 } from './workspace-page';
 export type { ProbePage } from './probe-page';
+export { restoreBackup, writeBackup } from './backup';
 export { middleOf, touchscreen } from './touch';
 export type { Finger, Point, Touchscreen } from './touch';
 
