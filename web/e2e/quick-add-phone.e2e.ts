@@ -3,8 +3,8 @@ import { describe, expect, it } from 'vitest';
 import { seriousViolations, shellShown, withApp } from './harness';
 
 // The floating quick add of a phone-sized window: a round button on every page opens a sheet with the quick-add
-// field, which adds to what the page on screen offers (the Today view: today) or to nothing (the notes), closes
-// once the todo is added, and closes on Escape and on the backdrop.
+// field, which adds to what the page on screen offers (the Today view and the calendar's todos pane: their day)
+// or to nothing (the notes), closes once the todo is added, and closes on Escape and on the backdrop.
 
 const focusedLabel = (page: Page) =>
   page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? null);
@@ -74,6 +74,17 @@ describe('the floating quick add on a phone', () => {
       await sheet.waitFor({ state: 'detached' });
       await page.evaluate(() => (location.hash = '#/todos/anytime'));
       await page.locator('li.todo-row', { hasText: 'Sharpen the shears' }).waitFor();
+
+      // The calendar's todos pane offers its day, as its own field does.
+      await page.evaluate(() => (location.hash = '#/calendar/day/2026-10-21?pane=todos'));
+      const lane = page.getByRole('complementary', { name: 'Todos' });
+      await lane.getByPlaceholder('Add a todo for Wed 21. 10.…').waitFor();
+      await button.click();
+      await sheet.getByRole('textbox', { name: 'Add a todo for Wed 21. 10.…' }).waitFor();
+      await page.keyboard.type('Clean the gutters');
+      await page.keyboard.press('Enter');
+      await sheet.waitFor({ state: 'detached' });
+      await lane.getByRole('listitem', { name: 'Clean the gutters' }).waitFor();
       expect(problems).toEqual([]);
     });
   }, 300_000);

@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen, within } from '@testing-library/sve
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { OpError } from '../../records/index';
 import { project } from '../../records/testing/fixtures';
-import { startKeys } from '../../runtime/index';
+import { NO_QUICK_ADD_OFFER, quickAddOffers, startKeys } from '../../runtime/index';
 import { loadParser } from '../quick-add-field/index';
 import { fakePagePorts } from '../testing/page-ports';
 import { GARDEN, todo, todosWorkspace } from '../testing/workspace';
@@ -111,6 +111,27 @@ describe('the todos page', { timeout: 20000 }, () => {
     expect(groupNames()).toEqual(['Yesterday']);
     expect(screen.queryByRole('textbox')).toBeNull();
     expect(screen.queryByRole('button', { name: /^Group:/ })).toBeNull();
+  });
+});
+
+describe('the floating quick add of a phone', { timeout: 20000 }, () => {
+  it.each([
+    [{ view: 'today' }, { defaults: { day: '2026-10-20' }, placeholder: 'Add a todo for today…' }],
+    [
+      { view: 'upcoming' },
+      { defaults: { day: '2026-10-21' }, placeholder: 'Add a todo for tomorrow…' },
+    ],
+    [
+      { view: 'project', slug: 'garden' },
+      { defaults: { context: GARDEN }, placeholder: 'Add a todo to Garden…' },
+    ],
+    [{ view: 'all' }, { defaults: {}, placeholder: 'Add a todo…' }],
+    [{ view: 'done' }, NO_QUICK_ADD_OFFER],
+  ])('is offered what the view %o adds to, until the page leaves', (params, offer) => {
+    setUp(params);
+    expect(quickAddOffers.current).toEqual(offer);
+    cleanup();
+    expect(quickAddOffers.current).toEqual(NO_QUICK_ADD_OFFER);
   });
 });
 
