@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen } from '@testing-library/svelte';
 import { flushSync } from 'svelte';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { RecordingRuntime } from '../runtime/index';
 import { fakeWorld, settle } from '../runtime/testing/fakes';
 import RecordingBar from './RecordingBar.svelte';
@@ -54,9 +54,10 @@ describe('the recording bar', () => {
     const order: string[] = [];
     const { world, runtime } = await barOnRecording(async () => void order.push('flush'));
     await fireEvent.click(screen.getByRole('button', { name: 'Stop' }));
-    await settle();
+    // Stopping finishes the last segment through several hand-offs; a loaded machine may need more than a
+    // fixed number of turns for them.
+    await vi.waitFor(() => expect(runtime.rec.phase).toBe('idle'));
     expect(order).toEqual(['flush']);
-    expect(runtime.rec.phase).toBe('idle');
     expect(world.vault.audio().status).toBe('local');
   });
 
