@@ -122,7 +122,13 @@ describe('calendar plan', () => {
         { x: rowBox.x + rowBox.width / 2, y: rowBox.y + rowBox.height / 2 },
         await pointAt(friday, 840),
       );
-      await friday.locator('.block.todo', { hasText: 'Call the bank' }).waitFor();
+      const planned = friday.locator('.block.todo', { hasText: 'Call the bank' });
+      await planned.waitFor();
+      // The block's check ticks the todo there; undo opens it again, and once more takes it off the grid.
+      await planned.getByRole('checkbox', { name: 'Done' }).click();
+      await planned.getByRole('checkbox', { name: 'Reopen', checked: true }).waitFor();
+      await page.keyboard.press('Control+z');
+      await planned.getByRole('checkbox', { name: 'Done', checked: false }).waitFor();
       await page.keyboard.press('Control+z');
       await friday
         .locator('.block.todo', { hasText: 'Call the bank' })
@@ -147,7 +153,12 @@ describe('calendar plan', () => {
       await page.keyboard.type('Standup');
       await page.keyboard.press('Enter');
       await popover.waitFor({ state: 'detached' });
-      await page.locator('.block', { hasText: 'Standup' }).waitFor();
+      const standup = page.locator('.block', { hasText: 'Standup' });
+      await standup.waitFor();
+      // A block takes Enter as a click: the event opens in its sheet.
+      await standup.focus();
+      await page.keyboard.press('Enter');
+      await page.getByRole('dialog', { name: 'Standup' }).waitFor();
       expect(problems).toEqual([]);
     });
   });

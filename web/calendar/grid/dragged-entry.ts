@@ -54,6 +54,13 @@ export function draggedOf(state: WorkspaceState, entry: TimelineEntry): DraggedE
   };
 }
 
+/** Whether an event entry may be moved: what `draggedOf` calls `own`, without working out the rest. */
+export function movableEvent(state: WorkspaceState, entry: TimelineEntry): boolean {
+  if (entry.kind !== 'event') return false;
+  const record = recordById(state, entry.id);
+  return record !== undefined && timeFacetOf(record) !== undefined && isOwnEvent(record);
+}
+
 /** A todo from the lane, which may have no day at all. */
 export function draggedTodo(state: WorkspaceState, id: string): DraggedEntry | null {
   const todo = findTodo(state, id);
