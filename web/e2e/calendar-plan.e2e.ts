@@ -216,9 +216,11 @@ describe('calendar plan', () => {
       const justBefore = Date.parse('2026-10-21T07:44:55Z');
       const now = await page.evaluate(() => Date.now());
       expect(now).toBeLessThan(justBefore);
-      await page.clock.runFor(justBefore - now);
+      // The clock stops there and runs on only as far as the reminder: a banner shows for 12 seconds, and a clock
+      // left running (or run on a minute) can take it away before it is looked at.
+      await page.clock.pauseAt(justBefore);
       expect(await banner.count()).toBe(0);
-      await page.clock.runFor(60_000);
+      await page.clock.runFor(6_000);
       await banner.waitFor();
       await expect.poll(() => banner.locator('.meta').textContent()).toBe('Reminder · 09:45');
       await banner.getByRole('button', { name: 'Done' }).click();
