@@ -109,6 +109,9 @@ export * from './controls/index';
 // Keyboard
 export * from './keys/index';
 
+// Long lists kept to the rows near the viewport
+export * from './list-window/index';
+
 // Application rail
 export * from './rail/index';
 

@@ -223,10 +223,29 @@ export function passes(
   });
 }
 
+// Every keystroke of a search tests every todo's text: the folded texts are kept, so a keystroke folds only the
+// search itself. The store is dropped whole once it holds far more texts than a workspace has todos.
+const FOLDED_KEPT = 50_000;
+const folded = new Map<string, string>();
+
+function foldedText(text: string): string {
+  let found = folded.get(text);
+  if (found === undefined) {
+    if (folded.size >= FOLDED_KEPT) folded.clear();
+    found = normalise(text);
+    folded.set(text, found);
+  }
+  return found;
+}
+
 /** Whether a todo's text contains the search text, ignoring case, accents and extra spaces. */
 export function matchesSearch(view: TodoView, search: string): boolean {
-  const wanted = normalise(search);
-  return wanted === '' || normalise(view.text).includes(wanted);
+  return containsFolded(view, normalise(search));
+}
+
+/** Whether a todo's text contains `wanted`, which is folded already. */
+function containsFolded(view: TodoView, wanted: string): boolean {
+  return wanted === '' || foldedText(view.text).includes(wanted);
 }
 
 export interface ListResult {
@@ -247,6 +266,7 @@ export function filterRows(
   const filtered = filter.applied.length
     ? rows.filter((view) => passes(view, filter, state, today))
     : rows;
-  const found = search.trim() ? filtered.filter((view) => matchesSearch(view, search)) : filtered;
+  const wanted = normalise(search);
+  const found = wanted ? filtered.filter((view) => containsFolded(view, wanted)) : filtered;
   return { rows: found, count: found.length, total: filtered.length };
 }

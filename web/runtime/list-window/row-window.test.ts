@@ -1,5 +1,15 @@
 import { describe, expect, it } from 'vitest';
-import { revealShift, rowOffsets, rowSlice, withKeptRow } from './row-window';
+import {
+  centreShift,
+  meanHeights,
+  readHeight,
+  revealShift,
+  rowOffsets,
+  rowSlice,
+  withKeptRow,
+  withReadings,
+  type RowHeights,
+} from './row-window';
 
 // Ten rows: a 30-pixel folder row, then nine 44-pixel recording rows (tops 0, 30, 74, 118, …, 382; height 426).
 const offsets = rowOffsets([30, ...Array.from({ length: 9 }, () => 44)]);
@@ -39,6 +49,55 @@ describe('the rows kept in the page', () => {
     ['the last row from the top', 9, 0, 200, 426 - 200],
   ])('scrolls to reveal %s', (_case, index, top, height, shift) => {
     expect(revealShift(offsets, index, top, height)).toBe(shift);
+  });
+
+  it.each([
+    // A row whose middle is at 52 (30 to 74) in a band of 200.
+    ['a row below the middle of the band at the top', 1, 0, 200, 52 - 100],
+    ['a row far down the list', 9, 0, 200, 404 - 100],
+    ['a row already in the middle', 1, -48, 200, 0],
+    ['a row above the band', 0, 300, 100, 15 - 350],
+  ])('scrolls to centre %s', (_case, index, top, height, shift) => {
+    expect(centreShift(offsets, index, top, height)).toBe(shift);
+  });
+});
+
+describe('heights read row by row', () => {
+  const known: RowHeights = new Map([
+    ['a', { kind: 'row', height: 36 }],
+    ['b', { kind: 'row', height: 54 }],
+    ['c', { kind: 'editor', height: 300 }],
+  ]);
+
+  it.each([
+    ['a row read as its kind', 'row', 'a', 36],
+    ['a row read as another kind (its editor since closed)', 'editor', 'a', undefined],
+    ['a row never read', 'row', 'z', undefined],
+  ])('gives %s', (_case, kind, key, height) => {
+    expect(readHeight(known, kind, key)).toBe(height);
+  });
+
+  it.each([
+    ['nothing new', [{ kind: 'row', key: 'a', height: 36.3 }], null],
+    ['a row not laid out (no height)', [{ kind: 'row', key: 'z', height: 0 }], null],
+    ['a row grown by a line', [{ kind: 'row', key: 'a', height: 54 }], { a: 54 }],
+    ['a row never read', [{ kind: 'row', key: 'z', height: 40 }], { z: 40 }],
+    ['a row opened as an editor', [{ kind: 'editor', key: 'a', height: 280 }], { a: 280 }],
+  ])('takes in %s', (_case, readings, changed) => {
+    const next = withReadings(known, readings);
+    if (changed === null) {
+      expect(next).toBeNull();
+      return;
+    }
+    for (const [key, height] of Object.entries(changed))
+      expect(next?.get(key)?.height).toBe(height);
+    // What was known before stays as it was.
+    expect(known.get('a')?.height).toBe(36);
+  });
+
+  it('assumes the mean of each kind for rows never shown', () => {
+    expect(meanHeights(known)).toEqual({ row: 45, editor: 300 });
+    expect(meanHeights(new Map())).toEqual({});
   });
 });
 

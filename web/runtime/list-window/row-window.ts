@@ -76,6 +76,18 @@ export function revealShift(
   return 0;
 }
 
+/** The scroll offset change that puts the middle of row `index` in the middle of the band. */
+export function centreShift(
+  offsets: readonly number[],
+  index: number,
+  top: number,
+  height: number,
+): number {
+  const rowTop = offsets[index] ?? 0;
+  const rowBottom = offsets[index + 1] ?? rowTop;
+  return (rowTop + rowBottom) / 2 - (top + height / 2);
+}
+
 export interface ShownRows {
   /** The indexes of the rows in the page, in order. */
   readonly indexes: readonly number[];
@@ -117,4 +129,49 @@ export function withKeptRow(
     gap: top(kept) - top(slice.end),
     gapBefore: kept,
   };
+}
+
+/** A height read from a row in the page, by the row's kind and key. */
+export interface RowReading {
+  readonly kind: string;
+  readonly key: string;
+  readonly height: number;
+}
+
+/** The last height read for each row by its key, with the kind it had then (a row changing kind changes height). */
+export type RowHeights = ReadonlyMap<string, { readonly kind: string; readonly height: number }>;
+
+/** The height read for a row of this kind, if any. */
+export function readHeight(known: RowHeights, kind: string, key: string): number | undefined {
+  const found = known.get(key);
+  return found?.kind === kind ? found.height : undefined;
+}
+
+/**
+ * The known heights with new readings taken in, or null when none differs by more than half a pixel (so an
+ * unchanged list does not lay its rows out again).
+ */
+export function withReadings(known: RowHeights, readings: Iterable<RowReading>): RowHeights | null {
+  let next: Map<string, { kind: string; height: number }> | null = null;
+  for (const { kind, key, height } of readings) {
+    if (height <= 0) continue;
+    const before = readHeight(known, kind, key);
+    if (before !== undefined && Math.abs(before - height) <= 0.5) continue;
+    next ??= new Map(known);
+    next.set(key, { kind, height });
+  }
+  return next;
+}
+
+/** The mean height read for each kind: what rows of that kind never shown are assumed to be. */
+export function meanHeights(known: RowHeights): Record<string, number> {
+  const sums: Record<string, { total: number; count: number }> = {};
+  for (const { kind, height } of known.values()) {
+    const sum = (sums[kind] ??= { total: 0, count: 0 });
+    sum.total += height;
+    sum.count += 1;
+  }
+  return Object.fromEntries(
+    Object.entries(sums).map(([kind, sum]) => [kind, sum.total / sum.count]),
+  );
 }
