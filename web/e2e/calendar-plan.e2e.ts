@@ -267,6 +267,24 @@ describe('calendar plan', () => {
       }
       expect(await cells.nth(4).getByRole('button', { name: 'Conference' }).count()).toBe(0);
 
+      // An all-day event dragged into the hours becomes an hour long where it is dropped, undoably.
+      const body = page.getByRole('region', { name: 'Time grid' });
+      await body.evaluate((element) => {
+        element.scrollTop = (9 / 24) * element.scrollHeight;
+      });
+      const thursday = page.locator('[data-drop-target="calendar.slot"]').nth(3);
+      await dragBetween(
+        page,
+        await centre(cells.nth(1).getByRole('button', { name: 'Conference' })),
+        await pointAt(thursday, 11 * 60 + 5),
+      );
+      // Without a grab offset the hour is centred on the pointer.
+      await page.getByText('Moved Conference · Thu 22. 10. 10:30–11:30').waitFor();
+      await thursday.locator('.block', { hasText: 'Conference' }).waitFor();
+      expect(await cells.getByRole('button', { name: 'Conference' }).count()).toBe(0);
+      await page.keyboard.press('Control+z');
+      await cells.nth(1).getByRole('button', { name: 'Conference' }).waitFor();
+
       await page.goto(`${server.origin}/#/calendar/month/2026-11`);
       const month = page.getByRole('group', { name: 'Month' });
       await month.waitFor();
