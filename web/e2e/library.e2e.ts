@@ -1,13 +1,9 @@
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { envelopeText } from '../vault/crypto/envelope';
-import { newVaultKey } from '../vault/crypto/keys';
-import { sealVault } from '../vault/crypto/vault-seal';
-import { freshVaultDocument } from '../vault/document/vault-document';
-import { seriousViolations, shellShown, withApp } from './harness';
+import { restoreBackup, seriousViolations, shellShown, withApp, writeBackup } from './harness';
 
 // The recordings library in the built document, over a vault restored from a backup made here: 1,003 recordings,
 // two of them bookmarked and one archived. Bookmarking from the selection bar and by dragging rows onto the rail,
@@ -51,46 +47,28 @@ function recordingRecord(
 }
 
 /** A backup with the named recordings, the archived one and `bulk` more. */
-async function backupFile(bulk: number): Promise<string> {
-  const document = freshVaultDocument();
-  const recs = document.recs as unknown[];
-  // The named recordings are the newest, so they head the list; the library keeps only rows near the viewport
-  // in the page.
-  NAMED.forEach((title, at) =>
-    recs.push(recordingRecord(at, title, null, `2026-12-0${String(at + 1)}T09:00:00`)),
+const backupFile = (bulk: number): Promise<string> =>
+  writeBackup(
+    files,
+    PASSPHRASE,
+    (document) => {
+      const recs = document.recs as unknown[];
+      // The named recordings are the newest, so they head the list; the library keeps only rows near the
+      // viewport in the page.
+      NAMED.forEach((title, at) =>
+        recs.push(recordingRecord(at, title, null, `2026-12-0${String(at + 1)}T09:00:00`)),
+      );
+      recs.push(recordingRecord(10, 'Old call', '2026-11-20T10:00:00'));
+      for (let n = 0; n < bulk; n++)
+        recs.push(recordingRecord(100 + n, `Bulk ${String(n).padStart(4, '0')}`, null));
+      document.prefs['voice.bookmarks'] = [`item:${keyOf(0)}`, `item:${keyOf(1)}`];
+    },
+    `library-${String(bulk)}`,
   );
-  recs.push(recordingRecord(10, 'Old call', '2026-11-20T10:00:00'));
-  for (let n = 0; n < bulk; n++)
-    recs.push(recordingRecord(100 + n, `Bulk ${String(n).padStart(4, '0')}`, null));
-  document.prefs['voice.bookmarks'] = [`item:${keyOf(0)}`, `item:${keyOf(1)}`];
-  const { key, salt } = await newVaultKey(PASSPHRASE);
-  const vault = envelopeText(await sealVault(document, key, salt, { validate: (value) => value }));
-  const path = join(files, `library-${String(bulk)}.vandu`);
-  await writeFile(
-    path,
-    JSON.stringify({ format: 'vandu-voice-backup', version: 1, vault, index: null, chunks: [] }),
-  );
-  return path;
-}
 
-async function restoreBackup(page: Page, path: string): Promise<void> {
-  await page.getByRole('button', { name: 'Settings', exact: true }).click();
-  await page.getByRole('button', { name: 'Restore backup' }).click();
-  const dialog = page.getByRole('dialog', { name: 'Restore an encrypted backup' });
-  await dialog.getByLabel('Backup file').setInputFiles(path);
-  await dialog.getByLabel('Backup passphrase').fill(PASSPHRASE);
-  await dialog.getByLabel('I understand this replaces the current vault').check();
-  const before = page.waitForEvent('download');
-  await dialog.getByRole('button', { name: 'Restore backup' }).click();
-  // With protection off the current vault is backed up first, under a passphrase of its own.
-  const prompt = page.getByRole('dialog', { name: 'Choose a backup passphrase' });
-  await prompt.getByLabel('New passphrase').fill(PASSPHRASE);
-  await prompt.getByLabel('Repeat passphrase').fill(PASSPHRASE);
-  await prompt.getByRole('button', { name: 'Continue' }).click();
-  await (await before).saveAs(join(files, 'before.vandu'));
-  await page.waitForEvent('load');
-  await shellShown(page);
-}
+// With protection off the current vault is backed up first, under the same passphrase.
+const restore = (page: Page, path: string): Promise<void> =>
+  restoreBackup(page, path, PASSPHRASE, files);
 
 const sidebar = (page: Page): Locator =>
   page.getByRole('complementary', { name: 'Voice recordings' });
@@ -113,7 +91,7 @@ describe('the recordings library', () => {
       await page.setViewportSize({ width: 1400, height: 900 });
       await page.goto(`${server.origin}/#/notes`);
       await shellShown(page);
-      await restoreBackup(page, path);
+      await restore(page, path);
       await page.goto(`${server.origin}/#/notes`);
       await shellShown(page);
       const library = sidebar(page);
@@ -225,7 +203,7 @@ describe('the recordings library', () => {
       });
       await page.goto(`${server.origin}/#/notes`);
       await shellShown(page);
-      await restoreBackup(page, path);
+      await restore(page, path);
       await page.goto(`${server.origin}/#/notes`);
       await shellShown(page);
       const library = sidebar(page);

@@ -10,17 +10,18 @@ import { shellShown } from './workspace-page';
 // A workspace prepared outside the browser and brought in the way a user would: as an encrypted backup restored
 // from settings. This is how a test starts with preferences or records no screen of the app writes.
 
-/** Writes a backup of a fresh vault that `prepare` may change into `dir`; returns the file's path. */
+/** Writes a backup of a fresh vault that `prepare` may change into `dir`, as `<name>.vandu`; returns its path. */
 export async function writeBackup(
   dir: string,
   passphrase: string,
   prepare: (document: VaultDocument) => void,
+  name = 'prepared',
 ): Promise<string> {
   const document = freshVaultDocument();
   prepare(document);
   const { key, salt } = await newVaultKey(passphrase);
   const vault = envelopeText(await sealVault(document, key, salt, { validate: (value) => value }));
-  const path = join(dir, 'prepared.vandu');
+  const path = join(dir, `${name}.vandu`);
   await writeFile(
     path,
     JSON.stringify({ format: 'vandu-voice-backup', version: 1, vault, index: null, chunks: [] }),
