@@ -3,11 +3,13 @@ import { afterAll, bench, describe } from 'vitest';
 import { newProfile, openBrowser, serveProbe } from '../e2e/harness';
 import type { CalendarProbe } from '../e2e/probes/calendar-probe';
 import { median } from './median';
+import { webkitEngine } from './webkit-runner';
 
 // The calendar's week view in Chromium with 500 events and 2,000 planned todos in the vault: its first paint (the
 // plan page mounted until laid out) and one step of dragging an event (the pointer's move until the ghost and its
 // label are laid out), each against plain elements for the same week's entries, read from the same records (goal:
-// at most 1.5 times that). Times are taken inside the page and include the layout each paint forces.
+// at most 1.5 times that). Times are taken inside the page and include the layout each paint forces. The first
+// paint is measured again in WebKitGTK, the engine the product ships on, through the host's probe runner.
 // Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/calendar-browser.bench.ts
 
 const ROUNDS = 7;
@@ -68,6 +70,44 @@ console.log(
       `${(move / baseline).toFixed(2)}× the plain render (goal at most 1.5×)`,
   ].join('\n'),
 );
+
+// The same page in WebKitGTK, after Chromium is done, so that neither shares the machine with the other's work.
+const webkit = await webkitEngine(`${served.server.origin}/`);
+const inWebKit =
+  'run' in webkit
+    ? await webkit
+        .run(
+          `const probe = globalThis.calendarProbe;
+probe.fill(${String(EVENTS)}, ${String(TODOS)});
+probe.firstPaint();
+probe.plainPaint();
+const paints = [];
+const plains = [];
+for (let round = 0; round < ${String(ROUNDS)}; round++) {
+  paints.push(probe.firstPaint().ms);
+  plains.push(probe.plainPaint());
+}
+return { paints, plains };`,
+        )
+        .then(
+          (value) => value as { paints: number[]; plains: number[] },
+          (error: unknown) => ({ missing: error instanceof Error ? error.message : String(error) }),
+        )
+    : webkit;
+if ('missing' in inWebKit) {
+  console.log(`WebKitGTK: the week view not measured: ${inWebKit.missing}`);
+} else {
+  const paint = median(inWebKit.paints);
+  const plainPaint = median(inWebKit.plains);
+  console.log(
+    [
+      `WebKitGTK: the same week (medians of ${String(ROUNDS)})`,
+      `  first paint  ${paint.toFixed(1)} ms`,
+      `  plain render ${plainPaint.toFixed(1)} ms of the same week's entries`,
+      `  ratio        ${(paint / plainPaint).toFixed(2)}× (goal at most 1.5×)`,
+    ].join('\n'),
+  );
+}
 
 afterAll(async () => {
   await browser.close();
