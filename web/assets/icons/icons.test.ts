@@ -2,7 +2,7 @@ import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
-import { ICON_NAMES, ICONS, iconPath, isIconName } from './icons';
+import { ICON_NAMES, ICONS, iconMask, iconPath, isIconName } from './icons';
 
 const SOURCE_FOLDERS = [
   'main',
@@ -134,5 +134,17 @@ describe('icon set', () => {
 
   it('falls back to the circle for an unknown name', () => {
     expect(iconPath('no-such-icon')).toBe(ICONS.circle);
+  });
+
+  it('paints each icon through a mask image of its own drawing', () => {
+    for (const name of ['more', 'bell', 'no-such-icon']) {
+      const match = /^url\("data:image\/svg\+xml,([^"]*)"\)$/.exec(iconMask(name));
+      const drawing = decodeURIComponent(match?.[1] ?? '');
+      expect(drawing).toMatch(
+        /^<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg" viewBox="0 0 24 24" .*<\/svg>$/,
+      );
+      expect(drawing).toContain(`<path d="${iconPath(name)}"/>`);
+      expect(drawing).toContain('stroke-width="1.7"');
+    }
   });
 });

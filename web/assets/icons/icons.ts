@@ -139,3 +139,22 @@ export function isIconName(name: string): name is IconName {
 export function iconPath(name: string): string {
   return isIconName(name) ? ICONS[name] : ICONS.circle;
 }
+
+const masks = new Map<string, string>();
+
+/**
+ * A named icon as a CSS image (`url(…)`) of its line drawing, for a mask over the text colour. Lists show an icon
+ * on every row, and a plain box painted through a shared image costs far less to lay out than an SVG element
+ * tree each.
+ */
+export function iconMask(name: string): string {
+  let mask = masks.get(name);
+  if (mask === undefined) {
+    const drawing =
+      '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="#000" ' +
+      `stroke-width="1.7" stroke-linecap="round" stroke-linejoin="round"><path d="${iconPath(name)}"/></svg>`;
+    mask = `url("data:image/svg+xml,${encodeURIComponent(drawing)}")`;
+    masks.set(name, mask);
+  }
+  return mask;
+}
