@@ -8,9 +8,10 @@ import { median } from './median';
 // The todos page's Today view in Chromium with 5,000 open todos: its first paint, a search keystroke and a
 // completion (a click on a row's check until the list is repainted without it), each against plain elements for
 // the same grouped rows (goal: at most 1.5 times that). Times are taken inside the page and include the layout
-// each change forces. Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/todos-browser.bench.ts
+// each change forces; a figure and its plain render take turns, round after round, so that both meet the machine
+// in the same state. Run: cd web && npx vitest bench --run --config vitest.bench.config.ts bench/todos-browser.bench.ts
 
-const ROUNDS = 5;
+const ROUNDS = 11;
 const TODOS = 5_000;
 const ENTRY = fileURLToPath(new URL('../e2e/probes/todos-probe.ts', import.meta.url));
 
@@ -30,11 +31,20 @@ function probe(target: Page, name: Figure): Promise<number> {
   );
 }
 
-async function medianOf(name: Figure): Promise<number> {
-  await probe(page, name);
+/**
+ * A figure and its plain render, each once to warm up, then in turn round after round, so that both see the same
+ * state of the machine; their medians.
+ */
+async function pairedMedians(figure: Figure, plainFigure: Figure): Promise<[number, number]> {
+  await probe(page, figure);
+  await probe(page, plainFigure);
   const figures: number[] = [];
-  for (let round = 0; round < ROUNDS; round++) figures.push(await probe(page, name));
-  return median(figures);
+  const plains: number[] = [];
+  for (let round = 0; round < ROUNDS; round++) {
+    figures.push(await probe(page, figure));
+    plains.push(await probe(page, plainFigure));
+  }
+  return [median(figures), median(plains)];
 }
 
 await page.evaluate(
@@ -42,12 +52,9 @@ await page.evaluate(
   TODOS,
 );
 const rows = await probe(page, 'rowsInPage');
-const plain = await medianOf('plainPaint');
-const paint = await medianOf('firstPaint');
-const plainSearch = await medianOf('plainSearch');
-const keystroke = await medianOf('keystroke');
-const plainCompletion = await medianOf('plainCompletion');
-const completion = await medianOf('completion');
+const [paint, plain] = await pairedMedians('firstPaint', 'plainPaint');
+const [keystroke, plainSearch] = await pairedMedians('keystroke', 'plainSearch');
+const [completion, plainCompletion] = await pairedMedians('completion', 'plainCompletion');
 const ratio = (a: number, b: number): string => `${(a / b).toFixed(2)}×`;
 console.log(
   [
