@@ -62,6 +62,12 @@ export function rowSlice(
   };
 }
 
+/** The top and bottom of row `index` in list coordinates. */
+function rowEdges(offsets: readonly number[], index: number): [number, number] {
+  const rowTop = offsets[index] ?? 0;
+  return [rowTop, offsets[index + 1] ?? rowTop];
+}
+
 /** The scroll offset change that brings row `index` fully into the band, or 0 when it already is. */
 export function revealShift(
   offsets: readonly number[],
@@ -69,8 +75,7 @@ export function revealShift(
   top: number,
   height: number,
 ): number {
-  const rowTop = offsets[index] ?? 0;
-  const rowBottom = offsets[index + 1] ?? rowTop;
+  const [rowTop, rowBottom] = rowEdges(offsets, index);
   if (rowTop < top) return rowTop - top;
   if (rowBottom > top + height) return rowBottom - (top + height);
   return 0;
@@ -83,8 +88,7 @@ export function centreShift(
   top: number,
   height: number,
 ): number {
-  const rowTop = offsets[index] ?? 0;
-  const rowBottom = offsets[index + 1] ?? rowTop;
+  const [rowTop, rowBottom] = rowEdges(offsets, index);
   return (rowTop + rowBottom) / 2 - (top + height / 2);
 }
 
